@@ -1,0 +1,45 @@
+# Native build: the pure code (no Windows headers) with its tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the benchmarks.
+set(VELMARIN_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+target_compile_options(gtest PRIVATE ${VELMARIN_SANITIZE})
+target_compile_options(gtest_main PRIVATE ${VELMARIN_SANITIZE})
+
+# Checked build of the pure code for the tests; optimised build for the benchmarks.
+add_library(velmarin_pure_checked STATIC ${velmarin_pure_sources})
+target_include_directories(velmarin_pure_checked PUBLIC "${VELMARIN_SRC}")
+target_compile_options(velmarin_pure_checked PUBLIC ${VELMARIN_SANITIZE} PRIVATE -O1)
+target_link_options(velmarin_pure_checked PUBLIC ${VELMARIN_SANITIZE})
+velmarin_warnings(velmarin_pure_checked)
+
+add_library(velmarin_pure STATIC ${velmarin_pure_sources})
+target_include_directories(velmarin_pure PUBLIC "${VELMARIN_SRC}")
+target_compile_options(velmarin_pure PRIVATE -O2)
+velmarin_warnings(velmarin_pure)
+
+velmarin_embed_assets(velmarin_assets)
+
+file(GLOB_RECURSE native_tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*_test.cpp")
+list(FILTER native_tests EXCLUDE REGEX "_win_test\\.cpp$")
+file(GLOB_RECURSE native_test_support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
+list(FILTER native_test_support EXCLUDE REGEX "_win\\.cpp$")
+add_executable(velmarin_tests ${native_tests} ${native_test_support})
+target_include_directories(velmarin_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+target_link_libraries(velmarin_tests PRIVATE velmarin_pure_checked velmarin_assets gtest gmock gtest_main)
+target_compile_definitions(velmarin_tests PRIVATE VELMARIN_ASSET_DIR="${VELMARIN_ASSETS}")
+velmarin_warnings(velmarin_tests)
+include(GoogleTest)
+gtest_discover_tests(velmarin_tests DISCOVERY_MODE PRE_TEST)
+
+find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
+file(GLOB bench_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
+if(bench_sources)
+  add_executable(velmarin_bench ${bench_sources})
+  target_link_libraries(velmarin_bench PRIVATE velmarin_pure velmarin_assets benchmark::benchmark PkgConfig::PIXMAN)
+  target_include_directories(velmarin_bench PRIVATE "${CMAKE_SOURCE_DIR}/bench" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(velmarin_bench PRIVATE -O2)
+  target_compile_definitions(velmarin_bench PRIVATE VELMARIN_ASSET_DIR="${VELMARIN_ASSETS}")
+endif()
