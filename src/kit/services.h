@@ -1,0 +1,95 @@
+// What the kit's controls need from the platform, as pure interfaces:
+// decoding pictures, drawing text, timers and the window itself. The Win32
+// glue implements them with GDI+ and user32; tests use fakes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/pixmap.h"
+#include "kit/rect.h"
+
+namespace velmarin::kit {
+
+// One frame of a decoded picture, premultiplied, at the picture's own size.
+struct Frame {
+  Pixmap pixels;
+  int delay_cs = 0;  // the frame's delay in hundredths of a second (0 for stills)
+};
+
+struct DecodedPicture {
+  std::vector<Frame> frames;  // at least one
+  int frame_count = 0;        // frames in time: a GIF's count, 0 for a still picture
+};
+
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  // Every frame of the picture in `bytes`, decoded once; null when the bytes
+  // are empty or are no picture the decoder reads.
+  virtual std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
+// A font as the kit draws it (see FontDef for the meaning of each field).
+struct FontSpec {
+  std::string face;  // code page 936
+  int size = 12;     // pixels; below 1 means 12
+  int style = 0;
+  int alpha = 254;   // clamped to 0..254
+  int rendering = 6;
+  std::uint32_t effect_colour = 0xFFFFFF;  // 0x00BBGGRR
+  int effect_alpha = 235;
+};
+
+struct TextLayout {
+  Rect box;               // the layout rectangle, in the target's pixels
+  int horizontal = 0;     // 0 near, 1 centre, 2 far
+  int vertical = 0;
+  bool wrap = true;
+};
+
+class TextPainter {
+ public:
+  virtual ~TextPainter() = default;
+  // Draws the text (code page 936, CR LF line breaks) over `target`, clipped
+  // to the layout box, in `colour` (0x00BBGGRR) at the font's alpha.
+  virtual void DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
+                        std::uint32_t colour, const TextLayout& layout) = 0;
+  // Width and height of the text laid out on one line (for carets and thumbs).
+  virtual Rect MeasureText(std::string_view cp936, const FontSpec& font) = 0;
+};
+
+// Timers of the kit, delivered back through KitWindow::OnTimer on the UI thread.
+using TimerId = std::uint32_t;
+
+// The window that the kit draws into and takes input from.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // Copies `area` of the window picture to the screen now.
+  virtual void Present(const Rect& area) = 0;
+  virtual void StartTimer(TimerId id, int milliseconds) = 0;  // repeating until stopped
+  virtual void StopTimer(TimerId id) = 0;
+  virtual void CaptureMouse() = 0;
+  virtual void ReleaseMouse() = 0;
+  virtual void FocusWindow() = 0;  // give the window the keyboard focus
+  virtual void RequestClose() = 0;     // WM_CLOSE
+  virtual void RequestMinimise() = 0;  // WM_SYSCOMMAND SC_MINIMIZE
+  // A left press at this window point starts the system's move (hit code
+  // HTCAPTION) or sizing (HTLEFT..HTBOTTOMRIGHT) loop.
+  virtual void BeginSystemDrag(int hit_code) = 0;
+  virtual std::string ClipboardText() = 0;  // code page 936; empty when none
+  virtual void SetClipboardText(std::string_view cp936) = 0;
+  virtual std::uint32_t Milliseconds() = 0;
+};
+
+struct KitServices {
+  PictureDecoder* decoder = nullptr;
+  TextPainter* text = nullptr;
+};
+
+}  // namespace velmarin::kit

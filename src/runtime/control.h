@@ -1,0 +1,56 @@
+// What the runtime asks of a control, whatever its kind.
+//
+// Property numbers 0..7 (place, size, tag, visible, disabled, cursor) are the
+// runtime's own; a control answers its kind's properties from 8 on, as
+// `index` = number - 8.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/definition.h"
+#include "runtime/event.h"
+#include "runtime/value.h"
+
+namespace velmarin::runtime {
+
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  // A fresh copy of the value; an unknown index gives std::monostate.
+  virtual PropertyValue GetProperty(int index) = 0;
+  // The control keeps its own copy of `value`.
+  virtual void SetProperty(int index, const PropertyValue& value) = 0;
+
+  // Every control of the window exists now (loading step 8).
+  virtual void OnAllCreated() {}
+  // The window has been shown (loading step 14).
+  virtual void OnWindowShown() {}
+  // The program moved or sized the control (properties 0..3).
+  virtual void OnPlaceChanged(const kit::Rect& place) { (void)place; }
+};
+
+// What a creator gets. Window handles are opaque here (HWND in the glue).
+// The creator builds the control with its kind's neutral settings; the runtime
+// then writes every value of the definition through SetProperty, in order,
+// before OnAllCreated.
+struct ControlContext {
+  std::uint32_t window_id;
+  const ControlDef* def;
+  AssetResolver assets;
+  void* window;          // the top-level window
+  void* control_window;  // the control's own (hidden) child window
+  EventSink* events;
+};
+
+using ControlCreator = std::unique_ptr<Control> (*)(const ControlContext& context);
+
+struct ControlKindInfo {
+  ControlKind kind;
+  bool hidden_window;  // its control window stays hidden whatever the flags say
+  bool raises_events;
+  ControlCreator create;
+};
+
+}  // namespace velmarin::runtime

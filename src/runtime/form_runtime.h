@@ -1,0 +1,54 @@
+// The form runtime's operations, as ProgramStart and the handlers call them.
+//
+// Implemented by the Win32 glue (form_runtime_win.cpp). Everything runs on the
+// user-interface thread. Operations that fail without a fatal error say so
+// only by their result (an empty Text or ByteArray, false, 0).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "runtime/control.h"
+#include "runtime/definition.h"
+#include "runtime/value.h"
+
+namespace velmarin::runtime {
+
+// What the program image holds for the runtime: its window definition, the
+// handler table that the definition's handler references index, and the
+// control kinds it can create. Defined by the program (src/app).
+struct ProgramImage {
+  std::span<const WindowDef> windows;
+  std::span<const Handler> handlers;
+  std::span<const ControlKindInfo> kinds;
+  AssetResolver assets;  // the built-in pictures that Picture and skin values name
+  const void* constants_begin;  // the constant area: never freed
+  const void* constants_end;
+};
+const ProgramImage& BuiltInProgram();
+
+using EndCallback = void (*)();
+
+enum class Notification {
+  AddEndCallback = 3,  // argument: an EndCallback
+  Initialise = 6,
+};
+void NotifyRuntime(Notification code, EndCallback callback = nullptr);
+
+void OpenStartWindow(std::uint32_t window_id);
+void PumpWindowMessages();
+
+// Shows the fatal-error box and ends the process with exit code -1.
+[[noreturn]] void RaiseFatalError(std::int32_t code, std::string_view text);
+
+// A constant of the definition as the value a control receives.
+PropertyValue ValueOf(const ConstValue& value);
+
+PropertyValue GetControlProperty(ControlRef control, int number, int selector = -1);
+void SetControlProperty(ControlRef control, int number, int selector, const PropertyValue& value);
+
+// The handle (HWND) of a control's own window, or of the window itself.
+void* QueryControlWindow(ControlRef control);
+
+}  // namespace velmarin::runtime
