@@ -68,6 +68,7 @@ AxisTaps MakeAxisTaps(int src_len, int dst_len) {
   t.taps += t.taps & 1;
   t.index.resize(static_cast<std::size_t>(dst_len) * t.taps);
   t.weight.resize(t.index.size());
+  t.identity = src_len == dst_len;
   if (box)
     BoxTaps(src_len, dst_len, t);
   else

@@ -26,6 +26,9 @@ constexpr int kMidBits = 7;
 // at a valid pixel), so that the SSE2 passes can take them in pairs.
 struct AxisTaps {
   int taps = 0;
+  // Source and output the same length: each output takes its own pixel at
+  // full weight, which the SSE2 row pass turns into a plain conversion.
+  bool identity = false;
   std::vector<int> index;           // size outputs * taps, within the source piece
   std::vector<std::int16_t> weight; // same size
 

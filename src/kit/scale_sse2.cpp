@@ -73,7 +73,20 @@ VELMARIN_SSE2_ENTRY void ColumnPassSse2(const Pixel* const* rows, const std::int
 }
 
 VELMARIN_SSE2_ENTRY void RowPassSse2(const std::int16_t* mid, const AxisTaps& taps, int count, Pixel* out) {
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+  if (taps.identity) {
+    // The weighted sum is mid << kWeightBits, so its rounding comes down to
+    // rounding mid itself; nine-slice edges stretched only downwards land here.
+    const __m128i half = _mm_set1_epi16(1 << (kMidBits - 1));
+    for (; i + 4 <= count; i += 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + 4 * i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mid + 4 * i + 8));
+      const __m128i bytes = _mm_packus_epi16(_mm_srai_epi16(_mm_add_epi16(a, half), kMidBits),
+                                             _mm_srai_epi16(_mm_add_epi16(b, half), kMidBits));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+    }
+  }
+  for (; i < count; ++i) {
     const __m128i sums = RoundRowSums(RowSums(mid, taps.index_of(i), taps.weight_of(i), taps.taps));
     const __m128i words = _mm_packs_epi32(sums, sums);
     out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
