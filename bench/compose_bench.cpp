@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <vector>
 
 #include "kit/blend.h"
@@ -12,8 +11,6 @@
 
 namespace velmarin::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class KitStack {
  public:
@@ -99,43 +96,41 @@ bool SamePixels(const kit::Pixmap& a, const kit::Pixmap& b, const kit::Rect& are
   return true;
 }
 
-// Times both ways in every iteration; the reported time is ours, and the
-// counters give pixman's time and the ratio. Argument 1 forces the scalar kernels.
+enum class Way { Kit, KitScalar, Pixman };
+
+// One job, `area` of the window composed afresh, done our way or pixman's.
+// pixman's run first checks that both ways give the same bytes.
 template <typename KitStep>
-void KitVsPixman(benchmark::State& state, const kit::Rect& area, KitStep step) {
-  kit::ForceScalarKernels(state.range(0) != 0);
+void Compose(benchmark::State& state, Way way, const kit::Rect& area, KitStep step) {
   KitStack kit;
-  PixmanStack pixman(kit.compositor());
-  double kit_seconds = 0, pixman_seconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    step(kit);
-    const auto t1 = Clock::now();
+  if (way == Way::Pixman) {
+    PixmanStack pixman(kit.compositor());
+    kit.ComposeAll();
     pixman.Compose(area);
-    const auto t2 = Clock::now();
-    const double ours = std::chrono::duration<double>(t1 - t0).count();
-    kit_seconds += ours;
-    pixman_seconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(ours);
+    if (!SamePixels(kit.surface(), pixman.surface(), area)) state.SkipWithError("pixman differs");
+    for (auto _ : state) pixman.Compose(area);
+    return;
   }
+  kit::ForceScalarKernels(way == Way::KitScalar);
+  for (auto _ : state) step(kit);
   kit::ForceScalarKernels(false);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pixman_us"] = pixman_seconds / n * 1e6;
-  state.counters["kit/pixman"] = kit_seconds / pixman_seconds;
-  state.counters["same_pixels"] = SamePixels(kit.surface(), pixman.surface(), area) ? 1 : 0;
 }
 
-void FullComposition(benchmark::State& state) {
-  KitVsPixman(state, {0, 0, kWindowWidth, kWindowHeight}, [](KitStack& kit) { kit.ComposeAll(); });
+void FullComposition(benchmark::State& state, Way way) {
+  Compose(state, way, {0, 0, kWindowWidth, kWindowHeight}, [](KitStack& kit) { kit.ComposeAll(); });
 }
-BENCHMARK(FullComposition)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullComposition, kit, Way::Kit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullComposition, kit_scalar, Way::KitScalar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullComposition, pixman, Way::Pixman)->Unit(benchmark::kMicrosecond);
 
 // One frame of the animated logo: its box re-rendered, then the tick
 // recomposes that rectangle with every layer that meets it. Aim: under 0.3 ms.
-void LogoFrameStep(benchmark::State& state) {
-  KitVsPixman(state, PanelLayers()[kLogoLayer].place, [](KitStack& kit) { kit.LogoFrameStep(); });
+void LogoFrameStep(benchmark::State& state, Way way) {
+  Compose(state, way, PanelLayers()[kLogoLayer].place, [](KitStack& kit) { kit.LogoFrameStep(); });
 }
-BENCHMARK(LogoFrameStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LogoFrameStep, kit, Way::Kit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LogoFrameStep, kit_scalar, Way::KitScalar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LogoFrameStep, pixman, Way::Pixman)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmarin::bench
