@@ -124,7 +124,7 @@ def _sparkle(x, y, cx, cy, size):
     return np.clip(rays + np.exp(-(dx * dx + dy * dy) / (size * 0.14) ** 2), 0, 1)
 
 
-SPARKLES = [(146, 44, 16.0, 0.0), (40, 150, 12.0, 0.35), (366, 60, 13.0, 0.62)]
+SPARKLES = [(146, 44, 20.0, 0.0), (36, 156, 15.0, 0.35), (372, 66, 17.0, 0.62)]
 
 
 def logo_frames():
@@ -140,10 +140,10 @@ def logo_frames():
         # The sweep crosses in the first two thirds of the loop, out of sight
         # at its start and end, so the loop has no seam.
         p = -120 + (LOGO_W + 240) * min(phase / 0.66, 1.0)
-        band = np.exp(-(((x + 0.45 * y) - p - 45) / 34.0) ** 2)
-        img = img + (1 - img) * (0.22 * band)[..., None]
+        band = np.exp(-(((x + 0.45 * y) - p - 45) / 30.0) ** 2)
+        img = img + (1 - img) * (0.30 * band)[..., None]
         # The name is a pale blue-white that the sweep lights to white.
-        ink = np.array((228, 238, 255)) / 255.0
+        ink = np.array((214, 228, 255)) / 255.0
         ink = ink + (1 - ink) * band[..., None]
         img = img * (1 - word[..., None]) + ink * word[..., None]
         tag_ink = np.array((222, 233, 255)) / 255.0
@@ -158,16 +158,37 @@ def logo_frames():
 
 
 def logo_indexed(frames):
-    """One palette of 256 colours for all frames, and each frame mapped to it
-    without dithering (the picture is smooth: dithering would only add grain)."""
-    strips = [R.rgb_u8(f) for f in frames[::4]]
-    mosaic = Image.fromarray(np.concatenate(strips, axis=0), "RGB")
-    pal_img = mosaic.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    """One palette of 255 colours for all frames (the GIF writer keeps the
+    last entry), and each frame mapped to it without dithering (the picture
+    is smooth: dithering would only add grain).
+
+    The palette starts from a median cut of the frames and is then refined by
+    a few rounds of k-means, which spreads the colours evenly along the
+    gradients, so no band shows."""
+    pixels = np.concatenate([R.rgb_u8(f).reshape(-1, 3) for f in frames]).astype(np.float32)
+    sample = pixels[::7]
+    seed_img = Image.fromarray(sample.astype(np.uint8).reshape(1, -1, 3), "RGB")
+    seed = seed_img.quantize(colors=255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    centres = np.array(seed.getpalette()[:765], dtype=np.float32).reshape(-1, 3)
+    for _ in range(12):
+        nearest = _nearest(sample, centres)
+        sums = np.zeros_like(centres)
+        np.add.at(sums, nearest, sample)
+        counts = np.bincount(nearest, minlength=len(centres)).astype(np.float32)
+        used = counts > 0
+        centres[used] = sums[used] / counts[used, None]
     palette = np.zeros((256, 3), dtype=np.uint8)
-    raw = np.array(pal_img.getpalette()[:768], dtype=np.uint8).reshape(-1, 3)
-    palette[:len(raw)] = raw
-    indexed = []
-    for f in frames:
-        im = Image.fromarray(R.rgb_u8(f), "RGB").quantize(palette=pal_img, dither=Image.Dither.NONE)
-        indexed.append(np.asarray(im, dtype=np.uint8))
+    palette[:len(centres)] = np.clip(np.rint(centres), 0, 255)
+    indexed = [_nearest(R.rgb_u8(f).reshape(-1, 3).astype(np.float32), palette[:len(centres)].astype(np.float32))
+               .astype(np.uint8).reshape(f.shape[:2]) for f in frames]
     return indexed, palette
+
+
+def _nearest(pixels, palette, chunk=20000):
+    out = np.empty(len(pixels), dtype=np.int64)
+    p2 = (palette ** 2).sum(axis=1)
+    for i in range(0, len(pixels), chunk):
+        block = pixels[i:i + chunk]
+        d = p2[None, :] - 2.0 * block @ palette.T
+        out[i:i + chunk] = np.argmin(d, axis=1)
+    return out

@@ -7,6 +7,9 @@ import struct
 import numpy as np
 
 
+KEEP = 255  # the palette index that write_gif keeps for "unchanged"
+
+
 def _lzw(indices, min_code_size=8):
     """GIF's variable-length LZW over a sequence of palette indices."""
     clear = 1 << min_code_size
@@ -66,12 +69,16 @@ def _sub_blocks(data):
 
 
 def write_gif(path, frames, palette, delay_cs):
-    """frames: list of (h, w) uint8 index arrays; palette: (256, 3) uint8.
+    """frames: list of (h, w) uint8 index arrays using colours 0..254 of
+    palette, a (256, 3) uint8 array; index 255 is kept free.
 
     Each frame after the first stores only the rectangle that differs from the
-    one before it, drawn over it (disposal 1)."""
+    one before it, drawn over it (disposal 1), and within it marks the pixels
+    that stay as they were with index 255, transparent: long runs of it cost
+    LZW almost nothing."""
     h, w = frames[0].shape
     assert palette.shape == (256, 3)
+    assert all(int(f.max()) < KEEP for f in frames)
     out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", w, h, 0xF7, 0, 0)  # global table of 256 colours
     out += palette.astype(np.uint8).tobytes()
@@ -80,15 +87,18 @@ def write_gif(path, frames, palette, delay_cs):
     for frame in frames:
         if previous is None:
             x0, y0, x1, y1 = 0, 0, w, h
+            pixels, flags = frame, 1 << 2
         else:
             changed = np.argwhere(frame != previous)
             if len(changed) == 0:  # a still frame still counts: one pixel
                 x0, y0, x1, y1 = 0, 0, 1, 1
             else:
                 (y0, x0), (y1, x1) = changed.min(axis=0), changed.max(axis=0) + 1
-        out += b"\x21\xF9\x04" + struct.pack("<BHB", 1 << 2, delay_cs, 0) + b"\x00"
+            pixels = np.where(frame == previous, KEEP, frame).astype(np.uint8)
+            flags = (1 << 2) | 1  # keep the frame below; index KEEP is transparent
+        out += b"\x21\xF9\x04" + struct.pack("<BHB", flags, delay_cs, KEEP) + b"\x00"
         out += b"\x2C" + struct.pack("<HHHHB", x0, y0, x1 - x0, y1 - y0, 0)
-        out += b"\x08" + _sub_blocks(_lzw(frame[y0:y1, x0:x1].ravel()))
+        out += b"\x08" + _sub_blocks(_lzw(pixels[y0:y1, x0:x1].ravel()))
         previous = frame
     out += b"\x3B"
     with open(path, "wb") as f:

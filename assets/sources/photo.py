@@ -26,11 +26,11 @@ def _sky(x, y):
     sky = R.gradient(t, [(0.0, (128, 168, 255)), (0.30, (178, 196, 255)), (0.52, (236, 214, 250)),
                          (0.66, (255, 220, 208))])
     # The sun, low and soft, and its warm glow.
-    sx, sy = W * 0.68, H * 0.50
+    sx, sy = W * 0.78, H * 0.585
     r = np.hypot(x - sx, y - sy)
     glow = np.exp(-(r / 120.0) ** 2)[..., None]
     sky = sky * (1 - 0.55 * glow) + np.array((255, 236, 214)) / 255.0 * 0.55 * glow
-    disc = R.coverage(r - 40.0, SS)[..., None]
+    disc = R.coverage(r - 34.0, SS)[..., None]
     return sky * (1 - disc) + np.array((255, 247, 232)) / 255.0 * disc
 
 
