@@ -23,6 +23,11 @@ TILT = np.radians(13.0)
 AXIS = np.array((-np.cos(TILT), -np.sin(TILT)))
 ACROSS = np.array((AXIS[1], -AXIS[0]))
 
+# The model is drawn this much larger than its numbers say, about a point
+# near the thumb's tip, which keeps its place on the card.
+SCALE = 1.12
+ANCHOR = (262.0, 100.0)
+
 LIGHT = np.array([-0.36, -0.52, 0.78])
 LIGHT = LIGHT / np.linalg.norm(LIGHT)
 
@@ -172,7 +177,7 @@ def _nail(x, y):
     b = (x - tip[0]) * v[0] + (y - tip[1]) * v[1]
     # Seen a little from above: the nail sits off the thumb's middle line.
     d = R.sd_round_rect(a, b, -29.0, -12.5, -3.5, 7.0, 8.0)
-    return R.coverage(d, SS), np.clip((a + 29.0) / 25.5, 0.0, 1.0), d
+    return R.coverage(d * SCALE, SS), np.clip((a + 29.0) / 25.5, 0.0, 1.0), d
 
 
 def _model(x, y):
@@ -204,7 +209,7 @@ def _model(x, y):
 
 
 def _normals(height, ss):
-    gy, gx = np.gradient(height, 1.0 / ss)
+    gy, gx = np.gradient(height, 1.0 / (ss * SCALE))
     n = np.stack([-np.clip(gx, -6, 6), -np.clip(gy, -6, 6), np.ones_like(gx)], axis=-1)
     return n / np.linalg.norm(n, axis=-1, keepdims=True)
 
@@ -264,7 +269,9 @@ def _veiled(colour, y):
 
 def render():
     """Returns (hand, thumb) as straight 8-bit RGBA arrays of 582x328."""
-    x, y = R.grid(W, H, SS)
+    px, py = R.grid(W, H, SS)
+    x = ANCHOR[0] + (px - ANCHOR[0]) / SCALE
+    y = ANCHOR[1] + (py - ANCHOR[1]) / SCALE
     parts, t_thumb, (s, w) = _model(x, y)
     hand_names = ["palm"] + [f"finger{i}" for i in range(4)]
 
@@ -277,18 +284,18 @@ def render():
     colour_t = _paint_nail(colour_t, n_t, x, y)
 
     d_hand = np.min([parts[n].d for n in hand_names], axis=0)
-    a_hand = R.coverage(d_hand, SS)
-    a_thumb_full = R.coverage(parts["thumb"].d, SS)
+    a_hand = R.coverage(d_hand * SCALE, SS)
+    a_thumb_full = R.coverage(parts["thumb"].d * SCALE, SS)
     # The thumb fades into the ball of the thumb where the palm lies beneath it,
     # right of the light streak's box: the streak's card dims the hand but not
     # the thumb, and a fade under it would show as a seam.
-    a_thumb = a_thumb_full * np.maximum(1.0 - R.smoothstep(FADE_FROM, FADE_TO, x), 1.0 - a_hand)
+    a_thumb = a_thumb_full * np.maximum(1.0 - R.smoothstep(FADE_FROM, FADE_TO, px), 1.0 - a_hand)
 
     hand = R.colour_field(colour_h, a_hand)
     shadow = R.shift(R.blur(a_hand, 5 * SS), 4 * SS, 3 * SS) * 0.20
     hand = R.over(R.solid(shadow, (20, 30, 70)), hand)
 
-    colour_t = _veiled(colour_t, y)
+    colour_t = _veiled(colour_t, py)
     thumb = R.colour_field(colour_t, a_thumb)
     # Its shadow falls on the card, not on the palm it grows from.
     caster = a_thumb_full * R.smoothstep(0.3, 0.6, t_thumb)

@@ -23,15 +23,21 @@ def _ridge(x, base, waves):
 
 def _sky(x, y):
     t = y / H
-    sky = R.gradient(t, [(0.0, (128, 168, 255)), (0.30, (178, 196, 255)), (0.52, (236, 214, 250)),
-                         (0.66, (255, 220, 208))])
+    sky = R.gradient(t, [(0.0, (72, 108, 232)), (0.30, (116, 142, 246)), (0.50, (182, 170, 244)),
+                         (0.62, (248, 196, 206))])
     # The sun, low and soft, and its warm glow.
     sx, sy = W * 0.78, H * 0.585
     r = np.hypot(x - sx, y - sy)
     glow = np.exp(-(r / 120.0) ** 2)[..., None]
     sky = sky * (1 - 0.55 * glow) + np.array((255, 236, 214)) / 255.0 * 0.55 * glow
     disc = R.coverage(r - 34.0, SS)[..., None]
-    return sky * (1 - disc) + np.array((255, 247, 232)) / 255.0 * disc
+    sky = sky * (1 - disc) + np.array((255, 240, 220)) / 255.0 * disc
+    # A few early stars high up.
+    for cx, cy, r0 in ((52, 46, 1.3), (118, 92, 0.9), (396, 40, 1.2), (330, 150, 0.8), (428, 118, 1.0),
+                       (208, 26, 0.8), (78, 176, 0.7)):
+        star = np.exp(-((x - cx) ** 2 + (y - cy) ** 2) / (r0 * r0))[..., None] * 0.9
+        sky = sky * (1 - star) + star
+    return sky
 
 
 def _clouds(x, y):
@@ -58,14 +64,13 @@ def _landscape():
         cover = R.coverage(ridge - y, SS)[..., None]
         shade = R.gradient((y - ridge) / 160.0, [(0.0, top), (1.0, bottom)])
         img = img * (1 - cover) + shade * cover
-    # A lake in the valley, catching the sky's glow.
     return R.downsample(img, SS)
 
 
 def _picture_sign(img):
     """A white picture sign (a frame with hills and a sun) and a plus badge."""
     x, y = R.grid(W, H, SS)
-    cx, cy = W / 2, H * 0.36
+    cx, cy = W / 2, H * 0.30
     fw, fh = 118.0, 92.0
     frame = R.sd_round_rect(x, y, cx - fw / 2, cy - fh / 2, cx + fw / 2, cy + fh / 2, 14.0)
     outline = R.coverage(np.abs(frame) - 3.6, SS)
@@ -93,15 +98,15 @@ def _picture_sign(img):
 def _prompt(img):
     """The prompt line under the sign, white on the sky with a soft shadow."""
     scale = 4
-    font = ImageFont.truetype(CJK_FONT, 34 * scale, index=CJK_FONT_SC)
+    font = ImageFont.truetype(CJK_FONT, 36 * scale, index=CJK_FONT_SC)
     canvas = Image.new("L", (W * scale, H * scale), 0)
     draw = ImageDraw.Draw(canvas)
     left, top, right, bottom = draw.textbbox((0, 0), PROMPT, font=font)
     tx = (W * scale - (right - left)) / 2 - left
-    ty = H * 0.485 * scale - top
+    ty = H * 0.415 * scale - top
     draw.text((tx, ty), PROMPT, fill=255, font=font)
     text = np.asarray(canvas, dtype=np.float32).reshape(H, scale, W, scale).mean(axis=(1, 3)) / 255.0
-    shadow = R.shift(R.blur(text, 3.0), 2, 1) * 0.45
+    shadow = R.shift(R.blur(text, 3.0), 2, 1) * 0.40
     img = img * (1 - shadow[..., None]) + np.array((40, 60, 150)) / 255.0 * shadow[..., None]
     return img * (1 - text[..., None]) + text[..., None]
 
