@@ -310,14 +310,18 @@ def _facets(w, h):
     """Faint diagonal facets as a signed change of brightness, zero in the
     stretched columns and fading towards them."""
     x, y = R.grid(w, h, SS)
-    # Bands along two diagonals, each band a flat step of light.
-    u = (x + y * 0.9) / 38.0
-    v = (x - y * 1.6) / 52.0
-    steps = (np.floor(u) * 0.37 + np.floor(v) * 0.61) % 1.0
-    light = (steps - 0.5) * 0.07
+    # A slanted grid of cells, each cut in two triangles; every triangle gets
+    # its own small step of light from an integer hash of its cell, the same
+    # on every machine.
+    u = x / 34.0 + y / 52.0
+    v = y / 21.0 - x / 140.0
+    cu, cv = np.floor(u), np.floor(v)
+    upper = (u - cu) > (v - cv)
+    cell = (cu.astype(np.int64) * 73856093) ^ (cv.astype(np.int64) * 19349663) ^ (upper * 83492791)
+    light = ((cell % 1009) / 1008.0 - 0.5) * 0.075
     # Stronger to the right, behind the caption buttons; none in the middle.
-    right = R.smoothstep(STRETCH_X[1] + 4, STRETCH_X[1] + 120, x)
-    left = (1.0 - R.smoothstep(10.0, STRETCH_X[0] - 4, x)) * 0.6
+    right = R.smoothstep(STRETCH_X[1] + 4, STRETCH_X[1] + 150, x)
+    left = (1.0 - R.smoothstep(16.0, STRETCH_X[0] - 4, x)) * 0.7
     f = R.downsample(light * np.maximum(right, left), SS)
     return f[..., None]
 
