@@ -238,8 +238,8 @@ def _shade(parts, names, details, ss, thumb=None):
     # A soft sheen where the surface faces the light.
     half = LIGHT + np.array([0, 0, 1.0])
     half /= np.linalg.norm(half)
-    spec = (np.clip(n @ half, 0, 1) ** 40)[..., None]
-    colour = colour + 0.06 * spec
+    sheen = (np.clip(n @ half, 0, 1) ** 40)[..., None]
+    colour = colour + 0.06 * sheen
     return np.clip(colour, 0, 1).astype(np.float32), n
 
 
