@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/embedded_assets.h"
 #include "ui/window_ids.h"
 
 namespace velmarin::ui {
@@ -66,6 +67,17 @@ TEST(WindowDefinition, TextsAreCodePage936) {
   EXPECT_EQ(caption.find("\r\n\r\n", 11) != std::string_view::npos, true);
   // The ideographic space between the name and the purpose of the title.
   EXPECT_NE(TextOf(Find(窗口EX1), 33).find("Velmarin\xA1\xA1"), std::string_view::npos);
+}
+
+TEST(WindowDefinition, EveryPictureItNamesIsBuiltIn) {
+  for (const ControlDef& c : MainWindowDefinition().controls)
+    for (const auto& init : c.properties) {
+      if (const auto* p = std::get_if<runtime::Picture>(&init.value))
+        EXPECT_FALSE(EmbeddedAsset(p->asset).empty()) << c.name << " " << p->asset;
+      if (const auto* s = std::get_if<const runtime::SkinDef*>(&init.value))
+        for (const auto& pic : (*s)->pictures)
+          EXPECT_FALSE(EmbeddedAsset(pic.asset).empty()) << c.name << " " << pic.asset;
+    }
 }
 
 }  // namespace
