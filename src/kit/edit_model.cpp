@@ -58,7 +58,7 @@ std::size_t EditModel::Snap(std::size_t pos) const {
 
 void EditModel::SetText(std::string_view cp936) {
   text_.assign(cp936);
-  caret_ = anchor_ = text_.size();
+  caret_ = anchor_ = 0;
   has_undo_ = false;
 }
 

@@ -31,7 +31,7 @@ class EditModel {
   bool multi_line = true;
   std::size_t max_length = 0;  // bytes; 0 is no limit
 
-  // The program's write: no undo, caret at the end, nothing selected.
+  // The program's write: no undo, the caret at the start, nothing selected.
   void SetText(std::string_view cp936);
 
   // The user's edits.

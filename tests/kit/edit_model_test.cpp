@@ -26,8 +26,9 @@ TEST(EditCharacters, StepOverDoubleByteCharactersAndLineBreaks) {
 TEST(EditModel, CommandsEditAroundTheCaretAndSelection) {
   EditModel m;
   m.SetText(kMixed);
-  EXPECT_EQ(m.caret(), kMixed.size());
+  EXPECT_EQ(m.caret(), 0u);
   EXPECT_FALSE(m.can_undo());
+  m.MoveCaretTo(kMixed.size(), false);
 
   EXPECT_TRUE(m.Backspace());
   EXPECT_EQ(m.text(), "A\xD6\xD0\r\n");
@@ -62,7 +63,6 @@ TEST(EditModel, OnlyPrintableCharactersAndMultiLineEnterInsert) {
 TEST(EditModel, EventsFollowEvenWhenNothingChanged) {
   EditModel m;
   m.SetText("ab");
-  m.MoveCaretTo(0, false);
   EXPECT_TRUE(m.Backspace());
   m.MoveCaretTo(2, false);
   EXPECT_TRUE(m.Delete());
@@ -77,6 +77,8 @@ TEST(EditModel, EventsFollowEvenWhenNothingChanged) {
 TEST(EditModel, UndoRestoresOneLevelOnce) {
   EditModel m;
   m.SetText("hello");
+  m.MoveRight(true);
+  EXPECT_EQ(m.selected(), "h");
   m.SelectAll();
   std::string clip;
   EXPECT_TRUE(m.Cut(clip));
