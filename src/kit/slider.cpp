@@ -26,9 +26,7 @@ constexpr int kDefaultThumb = 11;  // without a thumb picture
 
 }  // namespace
 
-Slider::Slider(KitWindow& window, const runtime::ControlContext& context) : KitControl(window, context) {
-  UpdateGeometry();
-}
+Slider::Slider(KitWindow& window, const runtime::ControlContext& context) : KitControl(window, context) {}
 
 runtime::PropertyValue Slider::GetProperty(int index) {
   switch (index) {
@@ -65,10 +63,7 @@ void Slider::SetProperty(int index, const runtime::PropertyValue& value) {
         model_.SetMaximum(v);
       if (loaded_position_ && window_.loading()) model_.SetPosition(*loaded_position_);
       break;
-    case kVertical:
-      vertical_ = v != 0;
-      UpdateGeometry();
-      break;
+    case kVertical: vertical_ = v != 0; break;
     case kStep: model_.settings.step = v; return;
     case kClickMode: model_.settings.click_mode = v; return;
     case kEventsWhileDragging: model_.settings.events_while_dragging = v != 0; return;
@@ -77,7 +72,6 @@ void Slider::SetProperty(int index, const runtime::PropertyValue& value) {
       skin_def_ = SkinOf(value);
       skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
       track_ = {};  // a new image may reuse an old one's address
-      UpdateGeometry();
       break;
     case kVisible:
       visible_ = v != 0;
@@ -96,21 +90,15 @@ void Slider::SetProperty(int index, const runtime::PropertyValue& value) {
   Repaint();
 }
 
-void Slider::OnPlaceChanged(const Rect& place) {
-  KitControl::OnPlaceChanged(place);
-  UpdateGeometry();
-  Repaint();
-}
-
 const SkinPicture* Slider::ThumbPicture() const {
   return SkinPictureOr(skin_, 1 + static_cast<std::size_t>(thumb_state()), 1);
 }
 
-void Slider::UpdateGeometry() {
+SliderGeometry Slider::Geometry() const {
   const SkinPicture* thumb = SkinPictureOr(skin_, 1, 1);
   int thumb_length = kDefaultThumb;
   if (thumb) thumb_length = vertical_ ? thumb->image.height() : thumb->image.width();
-  model_.geometry = {vertical_ ? place().h : place().w, thumb_length};
+  return {vertical_ ? place().h : place().w, thumb_length};
 }
 
 Slider::ThumbState Slider::thumb_state() const {
@@ -120,11 +108,12 @@ Slider::ThumbState Slider::thumb_state() const {
 
 Rect Slider::ThumbRect() const {
   const SkinPicture* thumb = ThumbPicture();
-  const int length = model_.geometry.thumb;
+  const SliderGeometry geometry = Geometry();
+  const int length = geometry.thumb;
   const int across_size = vertical_ ? place().w : place().h;
   int breadth = across_size;
   if (thumb) breadth = vertical_ ? thumb->image.width() : thumb->image.height();
-  const int along = ThumbOffset(model_.position(), model_.geometry, model_.minimum(), model_.maximum());
+  const int along = ThumbOffset(model_.position(), geometry, model_.minimum(), model_.maximum());
   const int across = (across_size - breadth) / 2;
   return vertical_ ? Rect{across, along, breadth, length} : Rect{along, across, length, breadth};
 }
@@ -141,6 +130,7 @@ void Slider::Apply(const SliderOutcome& outcome, bool look_changed) {
 void Slider::OnMouse(const MouseInput& input) {
   // A disabled slider takes no new input, but a grab still ends with its release.
   if (disabled_ && !model_.grabbed()) return;
+  model_.geometry = Geometry();
   const ThumbState before = thumb_state();
   SliderOutcome outcome;
   switch (input.action) {

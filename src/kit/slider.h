@@ -34,9 +34,7 @@ class Slider : public KitControl {
   runtime::PropertyValue GetProperty(int index) override;
   void SetProperty(int index, const runtime::PropertyValue& value) override;
   void OnMouse(const MouseInput& input) override;
-  void OnPlaceChanged(const Rect& place) override;
 
-  const SliderModel& model() const { return model_; }
   ThumbState thumb_state() const;
   // Where the thumb lies now, in the slider's pixels.
   Rect ThumbRect() const;
@@ -50,7 +48,8 @@ class Slider : public KitControl {
   int Along(const MouseInput& input) const { return vertical_ ? input.y : input.x; }
   // The thumb picture for its state, else the normal one, else null.
   const SkinPicture* ThumbPicture() const;
-  void UpdateGeometry();
+  // Lengths along the axis, from the place and the thumb picture as they are now.
+  SliderGeometry Geometry() const;
   void Apply(const SliderOutcome& outcome, bool look_changed);
 
   SliderModel model_;
