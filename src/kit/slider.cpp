@@ -144,7 +144,11 @@ void Slider::OnMouse(const MouseInput& input) {
       outcome = model_.Release();
       thumb_hovered_ = ThumbRect().contains(input.x, input.y);
       break;
-    case MouseAction::Wheel: outcome = model_.Wheel(input.wheel_steps); break;
+    case MouseAction::Wheel:
+      outcome = model_.Wheel(input.wheel_steps);
+      // The thumb may have moved from under the pointer, or under it.
+      thumb_hovered_ = window_.hovered() == this && ThumbRect().contains(input.x, input.y);
+      break;
     default: return;
   }
   Apply(outcome, thumb_state() != before);

@@ -114,6 +114,13 @@ TEST_F(EditBoxTest, ShowsItsCaretOnlyWithTheFocusAndItsSelectionBehindTheText) {
   EXPECT_EQ(PixelA(selected), 255u);
   EXPECT_LT(PixelR(selected), 255u);
   EXPECT_EQ(PixelB(selected), 255u);
+
+  // A drag selects from the press to the pointer, even past the box's edge.
+  harness.window.OnMouse({MouseAction::LeftDown, 20 + 4 + 6, 30 + 5, 0, 0});
+  harness.window.OnMouse({MouseAction::Move, 20 + 500, 30 + 5, 0, 0});
+  harness.window.OnMouse({MouseAction::LeftUp, 20 + 500, 30 + 5, 0, 0});
+  EXPECT_EQ(box.model().selected(), "uorvel");
+  EXPECT_EQ(harness.window.mouse_owner(), nullptr);
 }
 
 }  // namespace
