@@ -9,7 +9,7 @@
 namespace velmarin::kit {
 namespace {
 
-// Property numbers with an effect; the rest are only kept.
+// Property numbers this control reads; every other value is only kept.
 constexpr int kSkin = 11, kCaptionButtons = 14, kIconShown = 15, kTitleShown = 16, kButtonsShown = 17;
 constexpr int kSizing = 18, kMoving = 19, kOpacity = 23, kTitleFont = 24, kTitleColour = 25;
 constexpr int kSkinAlpha = 27, kIcon = 32, kTitle = 33, kDisabled = 35;
