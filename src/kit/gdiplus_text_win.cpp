@@ -1,0 +1,163 @@
+// Draws and measures code page 936 text with GDI+, straight into premultiplied pictures.
+#include "kit/gdiplus_text_win.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
+#include <string>
+
+#include "kit/blend.h"
+#include "kit/code_page_win.h"
+#include "kit/font_rules.h"
+#include "kit/gdiplus_font_win.h"
+#include "kit/text_halo.h"
+
+namespace velmarin::kit {
+namespace {
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+// GDI+ drawing over a picture's own pixels: a PARGB bitmap on the same memory,
+// so nothing is copied back. The graphics is freed (and flushed) before the bitmap.
+class PixmapGraphics {
+ public:
+  explicit PixmapGraphics(PixmapView target) {
+    if (target.empty() || target.stride > INT_MAX / 4) return;
+    if (GdipCreateBitmapFromScan0(target.width, target.height, target.stride * 4,
+                                  PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(target.pixels),
+                                  bitmap_.put()) != Ok)
+      return;
+    if (GdipGetImageGraphicsContext(bitmap_.get(), graphics_.put()) != Ok) return;
+    if (GdipSetPageUnit(graphics_.get(), UnitPixel) != Ok) graphics_.reset();
+  }
+
+  GpGraphics* get() const { return graphics_.get(); }
+
+ private:
+  gdiplus::Bitmap bitmap_;
+  gdiplus::Graphics graphics_;
+};
+
+StringAlignment Alignment(int code) {
+  switch (code) {
+    case 1: return StringAlignmentCenter;
+    case 2: return StringAlignmentFar;
+    default: return StringAlignmentNear;
+  }
+}
+
+gdiplus::StringFormat MakeFormat(const TextLayout& layout) {
+  gdiplus::StringFormat format;
+  if (GdipCreateStringFormat(0, LANG_NEUTRAL, format.put()) != Ok) return {};
+  if (GdipSetStringFormatFlags(format.get(), layout.wrap ? 0 : StringFormatFlagsNoWrap) != Ok ||
+      GdipSetStringFormatAlign(format.get(), Alignment(layout.horizontal)) != Ok ||
+      GdipSetStringFormatLineAlign(format.get(), Alignment(layout.vertical)) != Ok)
+    return {};
+  return format;
+}
+
+// Effects draw their text anti-aliased; the other codes are the hint itself.
+TextRenderingHint HintFor(int rendering) {
+  if (DrawsEffect(rendering)) return TextRenderingHintAntiAlias;
+  return static_cast<TextRenderingHint>(std::clamp(rendering, 0, 5));
+}
+
+// What one DrawString call needs besides its target and brush.
+struct TextRun {
+  const std::wstring& text;
+  GpFont* font;
+  GpStringFormat* format;
+  RectF layout;
+  TextRenderingHint hint;
+};
+
+bool DrawRun(PixmapView target, const Rect& clip, const TextRun& run, ARGB colour) {
+  const PixmapGraphics graphics(target);
+  if (!graphics.get()) return false;
+  gdiplus::SolidFill brush;
+  if (GdipCreateSolidFill(colour, brush.put()) != Ok) return false;
+  if (GdipSetTextRenderingHint(graphics.get(), run.hint) != Ok) return false;
+  if (GdipSetClipRectI(graphics.get(), clip.x, clip.y, clip.w, clip.h, CombineModeReplace) != Ok)
+    return false;
+  return GdipDrawString(graphics.get(), run.text.c_str(), static_cast<INT>(run.text.size()),
+                        run.font, &run.layout, run.format, brush.get()) == Ok;
+}
+
+// The halo goes between what the picture already holds and the text: the
+// glyphs are drawn alone into a scratch picture of the clip, and their blurred
+// coverage is blended over the target.
+void DrawHalo(PixmapView target, const Rect& clip, const TextRun& run, const FontSpec& font) {
+  if (font.effect_alpha <= 0) return;
+  Pixmap glyphs(clip.w, clip.h);
+  TextRun shifted = run;
+  shifted.layout.X -= static_cast<REAL>(clip.x);
+  shifted.layout.Y -= static_cast<REAL>(clip.y);
+  if (!DrawRun(glyphs.view(), glyphs.view().bounds(), shifted, 0xFFFFFFFF)) return;
+  const Pixmap halo = MakeHalo(glyphs.view(), font.effect_colour, font.effect_alpha);
+  BlendPixmap(target, halo.view(), clip.x, clip.y, 255, clip);
+}
+
+void Draw(PixmapView target, std::string_view cp936, const FontSpec& spec, std::uint32_t colour,
+          const TextLayout& layout) {
+  const Rect clip = layout.box.intersect(target.bounds());
+  if (clip.empty()) return;
+  const std::wstring text = WideFromCp936(cp936);
+  if (text.empty() || text.size() > INT_MAX) return;
+  const gdiplus::Font font = MakeGdiplusFont(spec);
+  const gdiplus::StringFormat format = MakeFormat(layout);
+  if (!font || !format) return;
+  const Rect& box = layout.box;
+  const TextRun run{text, font.get(), format.get(),
+                    RectF(static_cast<REAL>(box.x), static_cast<REAL>(box.y),
+                          static_cast<REAL>(box.w), static_cast<REAL>(box.h)),
+                    HintFor(spec.rendering)};
+  if (DrawsEffect(spec.rendering)) DrawHalo(target, clip, run, spec);
+  DrawRun(target, clip, run, ArgbFromColour(colour, TextAlpha(spec.alpha)));
+}
+
+Rect Measure(std::string_view cp936, const FontSpec& spec) {
+  const gdiplus::Font font = MakeGdiplusFont(spec);
+  const gdiplus::StringFormat format = MakeFormat({.wrap = false});
+  Pixmap scratch(1, 1);
+  const PixmapGraphics graphics(scratch.view());
+  if (!font || !format || !graphics.get()) return {};
+  if (GdipSetTextRenderingHint(graphics.get(), HintFor(spec.rendering)) != Ok) return {};
+  const std::wstring text = WideFromCp936(cp936);
+  if (text.size() > INT_MAX) return {};
+  if (text.empty()) {  // an empty line is still a line high, for a caret on it
+    REAL height = 0;
+    if (GdipGetFontHeight(font.get(), graphics.get(), &height) != Ok) return {};
+    return {0, 0, 0, static_cast<int>(std::ceil(height))};
+  }
+  const RectF unlimited(0, 0, 0, 0);
+  RectF bounds;
+  if (GdipMeasureString(graphics.get(), text.c_str(), static_cast<INT>(text.size()), font.get(),
+                        &unlimited, format.get(), &bounds, nullptr, nullptr) != Ok)
+    return {};
+  return {0, 0, static_cast<int>(std::ceil(bounds.Width)), static_cast<int>(std::ceil(bounds.Height))};
+}
+
+}  // namespace
+
+// Out of memory draws nothing rather than throwing into a window procedure.
+void GdiplusTextPainter::DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
+                                  std::uint32_t colour, const TextLayout& layout) {
+  if (!session_.ok() || cp936.empty() || target.empty()) return;
+  try {
+    Draw(target, cp936, font, colour, layout);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+Rect GdiplusTextPainter::MeasureText(std::string_view cp936, const FontSpec& font) {
+  if (!session_.ok()) return {};
+  try {
+    return Measure(cp936, font);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+}  // namespace velmarin::kit
