@@ -64,6 +64,38 @@ TextRenderingHint HintFor(int rendering) {
   return static_cast<TextRenderingHint>(std::clamp(rendering, 0, 5));
 }
 
+// GDI+ on Windows breaks lines at CR LF, CR or LF; Wine's draws the CR of a
+// CR LF as a missing glyph. Plain LF breaks the line the same way on both.
+std::wstring WithPlainLineBreaks(std::wstring text) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r') {
+      text[out++] = L'\n';
+      if (i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    } else {
+      text[out++] = text[i];
+    }
+  }
+  text.resize(out);
+  return text;
+}
+
+// Without wrapping the layout width only anchors the alignment. Wine's GDI+
+// still ends the text at the first line wider than the box, so the box is
+// widened about its anchor (its left, middle or right edge) and the clip cuts
+// the lines at the box instead.
+RectF LayoutRect(const TextLayout& layout) {
+  const Rect& box = layout.box;
+  RectF rect(static_cast<REAL>(box.x), static_cast<REAL>(box.y), static_cast<REAL>(box.w),
+             static_cast<REAL>(box.h));
+  if (layout.wrap) return rect;
+  constexpr REAL kUnbounded = 65536;
+  if (layout.horizontal == 1) rect.X += (rect.Width - kUnbounded) / 2;
+  if (layout.horizontal == 2) rect.X += rect.Width - kUnbounded;
+  rect.Width = kUnbounded;
+  return rect;
+}
+
 // What one DrawString call needs besides its target and brush.
 struct TextRun {
   const std::wstring& text;
@@ -103,16 +135,12 @@ void Draw(PixmapView target, std::string_view cp936, const FontSpec& spec, std::
           const TextLayout& layout) {
   const Rect clip = layout.box.intersect(target.bounds());
   if (clip.empty()) return;
-  const std::wstring text = WideFromCp936(cp936);
+  const std::wstring text = WithPlainLineBreaks(WideFromCp936(cp936));
   if (text.empty() || text.size() > INT_MAX) return;
   const gdiplus::Font font = MakeGdiplusFont(spec);
   const gdiplus::StringFormat format = MakeFormat(layout);
   if (!font || !format) return;
-  const Rect& box = layout.box;
-  const TextRun run{text, font.get(), format.get(),
-                    RectF(static_cast<REAL>(box.x), static_cast<REAL>(box.y),
-                          static_cast<REAL>(box.w), static_cast<REAL>(box.h)),
-                    HintFor(spec.rendering)};
+  const TextRun run{text, font.get(), format.get(), LayoutRect(layout), HintFor(spec.rendering)};
   if (DrawsEffect(spec.rendering)) DrawHalo(target, clip, run, spec);
   DrawRun(target, clip, run, ArgbFromColour(colour, TextAlpha(spec.alpha)));
 }
@@ -124,7 +152,7 @@ Rect Measure(std::string_view cp936, const FontSpec& spec) {
   const PixmapGraphics graphics(scratch.view());
   if (!font || !format || !graphics.get()) return {};
   if (GdipSetTextRenderingHint(graphics.get(), HintFor(spec.rendering)) != Ok) return {};
-  const std::wstring text = WideFromCp936(cp936);
+  const std::wstring text = WithPlainLineBreaks(WideFromCp936(cp936));
   if (text.size() > INT_MAX) return {};
   if (text.empty()) {  // an empty line is still a line high, for a caret on it
     REAL height = 0;

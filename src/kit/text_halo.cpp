@@ -8,7 +8,7 @@ namespace {
 
 // A plain blur of thin strokes is faint; spreading the coverage makes the
 // halo read as a rim around each glyph rather than a haze.
-constexpr unsigned kHaloGain = 3;
+constexpr unsigned kHaloGain = 2;
 
 // One line of the mask, `step` bytes between its `count` samples.
 void BlurLine(std::uint8_t* line, int count, std::ptrdiff_t step, int radius,
