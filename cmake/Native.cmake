@@ -26,7 +26,9 @@ file(GLOB_RECURSE native_test_support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tes
 list(FILTER native_test_support EXCLUDE REGEX "_win\\.cpp$")
 add_executable(velmarin_tests ${native_tests} ${native_test_support})
 target_include_directories(velmarin_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-target_link_libraries(velmarin_tests PRIVATE velmarin_pure_checked velmarin_assets gtest gmock gtest_main)
+# zlib lets the asset test inflate a PNG to look at its pixels.
+find_package(ZLIB REQUIRED)
+target_link_libraries(velmarin_tests PRIVATE velmarin_pure_checked velmarin_assets gtest gmock gtest_main ZLIB::ZLIB)
 target_compile_definitions(velmarin_tests PRIVATE VELMARIN_ASSET_DIR="${VELMARIN_ASSETS}")
 velmarin_warnings(velmarin_tests)
 include(GoogleTest)

@@ -14,7 +14,7 @@ need_root() {
 }
 
 packages=(
-  cmake ninja-build g++ googletest libbenchmark-dev libpixman-1-dev
+  cmake ninja-build g++ googletest libbenchmark-dev libpixman-1-dev zlib1g-dev
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64
   libxfixes3:i386 libxi6:i386 libxrandr2:i386 libxrender1:i386 libxcursor1:i386

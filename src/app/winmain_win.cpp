@@ -1,4 +1,9 @@
-// The process entry: hands over to the form runtime, which calls ProgramStart.
+// The process entry: the form runtime's application steps around ProgramStart.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "app/program_start.h"
+#include "runtime/form_runtime.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return velmarin::runtime::RunProgram(&velmarin::app::ProgramStart);
+}

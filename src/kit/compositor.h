@@ -61,7 +61,11 @@ class Compositor {
   Layer* LayerAt(int x, int y) const;
 
  private:
-  void ApplyPending(Layer& layer);
+  bool Composing() const { return shown_ && !destroyed_ && !surface_.empty(); }
+  // Clears the layer's marks, taking its new visibility.
+  void Settle(Layer& layer);
+  // Settles the layer; true, with its area added to dirty, when it had changed.
+  bool TakeMarks(Layer& layer, Region& dirty);
   void Compose(const Region& region);
 
   PresentFn present_;
@@ -71,6 +75,8 @@ class Compositor {
   bool repainting_ = false;
   bool shown_ = false;
   bool destroyed_ = false;
+  bool surface_replaced_ = false;  // the next composition fills the surface whole
+  Region exposed_;                 // where removed layers lay since the last composition
 };
 
 }  // namespace velmarin::kit

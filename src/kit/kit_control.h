@@ -44,6 +44,10 @@ class KitControl : public runtime::Control {
   KitWindow& window_;
 
  private:
+  friend class KitWindow;
+  // The render that loading held back, if any.
+  void RenderIfPending();
+
   Layer* layer_;
   std::uint32_t window_id_;
   std::uint32_t control_id_;

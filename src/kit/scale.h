@@ -1,8 +1,10 @@
 // Resampling of premultiplied pictures.
 //
 // Enlarging, or shrinking by at most half, is bilinear. Shrinking by more than
-// a factor of two on an axis first averages whole source areas on that axis
-// (a box filter), so that a large photo shown small does not alias.
+// a factor of two on an axis averages, for each output pixel, the source area
+// it covers on that axis (a box filter), so that a large photo shown small does
+// not alias. At exactly half size the two agree. Edge pixels repeat outward,
+// and a part scaled with ScaleRect takes nothing from outside its rectangle.
 #pragma once
 
 #include "kit/pixmap.h"

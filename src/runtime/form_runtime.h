@@ -1,6 +1,6 @@
 // The form runtime's operations, as ProgramStart and the handlers call them.
 //
-// Implemented by the Win32 glue (form_runtime_win.cpp). Everything runs on the
+// Implemented by the Win32 glue (src/runtime/*_win.cpp). Everything runs on the
 // user-interface thread. Operations that fail without a fatal error say so
 // only by their result (an empty Text or ByteArray, false, 0).
 #pragma once
@@ -39,6 +39,13 @@ void NotifyRuntime(Notification code, EndCallback callback = nullptr);
 void OpenStartWindow(std::uint32_t window_id);
 void PumpWindowMessages();
 
+// The process entry's part (WinMain calls it): records the program's folder,
+// calls `program_start` (ProgramStart) once, runs a message loop only when it
+// gives a result other than 0, then the runtime's end routine (end callbacks
+// once, in order). Gives the process's exit code: the code of the quit
+// message that ended the loop, 0 when none was taken.
+int RunProgram(int (*program_start)());
+
 // Shows the fatal-error box and ends the process with exit code -1.
 [[noreturn]] void RaiseFatalError(std::int32_t code, std::string_view text);
 
@@ -48,7 +55,11 @@ PropertyValue ValueOf(const ConstValue& value);
 PropertyValue GetControlProperty(ControlRef control, int number, int selector = -1);
 void SetControlProperty(ControlRef control, int number, int selector, const PropertyValue& value);
 
-// The handle (HWND) of a control's own window, or of the window itself.
+// The handle (HWND) of a control's own window, or of the window itself. Both
+// are Unicode windows of the runtime's own classes (the window's procedure
+// raises its close, destroy, move, size and focus events: a kit that
+// subclasses it passes those messages on). A control or window that does not
+// exist is a fatal error.
 void* QueryControlWindow(ControlRef control);
 
 }  // namespace velmarin::runtime

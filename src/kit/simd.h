@@ -1,0 +1,19 @@
+// Which instruction set the kernels run on, and what an SSE2 entry point needs.
+#pragma once
+
+namespace velmarin::kit {
+
+// True when the SSE2 paths are in use: the processor has SSE2 and nobody has
+// called ForceScalarKernels(true).
+bool UseSse2Kernels();
+
+}  // namespace velmarin::kit
+
+// 32-bit Windows keeps the stack only 4-byte aligned, so an SSE2 function that
+// may be reached from a window procedure realigns it on entry before spilling
+// 16-byte vectors. Elsewhere the ABI already guarantees 16 bytes.
+#if defined(__i386__)
+#define VELMARIN_SSE2_ENTRY __attribute__((force_align_arg_pointer))
+#else
+#define VELMARIN_SSE2_ENTRY
+#endif

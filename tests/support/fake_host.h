@@ -1,0 +1,41 @@
+// A window host with no window: it records what the kit asks of it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/services.h"
+
+namespace velmarin::test {
+
+class FakeWindowHost : public kit::WindowHost {
+ public:
+  void Present(const kit::Rect& area) override { presented.push_back(area); }
+  void StartTimer(kit::TimerId id, int milliseconds) override { timers[id] = milliseconds; }
+  void StopTimer(kit::TimerId id) override;
+  void CaptureMouse() override { ++captures; }
+  void ReleaseMouse() override { ++releases; }
+  void FocusWindow() override { ++focus_requests; }
+  void RequestClose() override { ++close_requests; }
+  void RequestMinimise() override { ++minimise_requests; }
+  void BeginSystemDrag(int hit_code) override { drags.push_back(hit_code); }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(std::string_view cp936) override { clipboard = cp936; }
+  std::uint32_t Milliseconds() override { return now_ms; }
+
+  bool TimerRunning(kit::TimerId id) const { return timers.count(id) != 0; }
+
+  std::vector<kit::Rect> presented;
+  std::map<kit::TimerId, int> timers;  // running timers and their periods
+  std::vector<kit::TimerId> stopped;
+  int captures = 0, releases = 0, focus_requests = 0;
+  int close_requests = 0, minimise_requests = 0;
+  std::vector<int> drags;
+  std::string clipboard;
+  std::uint32_t now_ms = 0;
+};
+
+}  // namespace velmarin::test

@@ -1,0 +1,59 @@
+// Stand-ins for the platform's picture decoder and text painter, and a
+// picture-box skin among fake built-in assets, for tests of the kit's controls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/services.h"
+#include "runtime/definition.h"
+
+namespace velmarin::test {
+
+// The card of the fake skin: uniform, half-opaque grey (premultiplied).
+constexpr kit::Pixel kCardColour = kit::MakePixel(0x80, 0x40, 0x40, 0x40);
+// The fake still picture: opaque red.
+constexpr kit::Pixel kStillColour = kit::MakePixel(0xFF, 0xFF, 0, 0);
+
+// Frame i (from 0) of a fake animated picture: opaque, one colour per frame.
+constexpr kit::Pixel FrameColour(int i) { return kit::MakePixel(0xFF, 0, 10 * (i + 1), 0); }
+
+// Decodes by the first bytes:
+//   "PNG1"  one 8 x 4 frame of kStillColour, frame count 0 (a still);
+//   "PNGT"  one 8 x 4 fully transparent frame, frame count 0;
+//   "GIF1"  one 8 x 4 frame, frame count 1;
+//   "GIF5"  five 8 x 4 frames of FrameColour(i), delays 0, 3, 3, 3, 3;
+//   "GIF60" sixty 8 x 4 frames of FrameColour(i), delays 3;
+//   "CARD"  one 32 x 33 frame of kCardColour;
+// anything else is no picture.
+class FakePictureDecoder : public kit::PictureDecoder {
+ public:
+  std::unique_ptr<kit::DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
+  int decodes = 0;
+};
+
+// Records every call; DrawText marks the layout box's first pixel opaque white.
+class RecordingTextPainter : public kit::TextPainter {
+ public:
+  struct Call {
+    std::string text;
+    kit::FontSpec font;
+    std::uint32_t colour;
+    kit::TextLayout layout;
+  };
+  void DrawText(kit::PixmapView target, std::string_view cp936, const kit::FontSpec& font,
+                std::uint32_t colour, const kit::TextLayout& layout) override;
+  kit::Rect MeasureText(std::string_view cp936, const kit::FontSpec& font) override;
+
+  std::vector<Call> calls;
+};
+
+// Built-in assets: "card.png" holds the bytes "CARD"; nothing else exists.
+runtime::AssetBytes FakeAssets(const char* name);
+
+// The picture-box skin over "card.png": margins 5, 5, 7, 7 and insets 5 all round.
+const runtime::SkinDef* FakeCardSkin();
+
+}  // namespace velmarin::test
