@@ -64,20 +64,23 @@ TextRenderingHint HintFor(int rendering) {
   return static_cast<TextRenderingHint>(std::clamp(rendering, 0, 5));
 }
 
-// GDI+ on Windows breaks lines at CR LF, CR or LF; Wine's draws the CR of a
-// CR LF as a missing glyph. Plain LF breaks the line the same way on both.
-std::wstring WithPlainLineBreaks(std::wstring text) {
-  std::size_t out = 0;
+// GDI+ on Windows breaks lines at CR LF, CR or LF and keeps empty lines.
+// Wine's draws the CR of a CR LF as a missing glyph and gives an empty line no
+// height, so every break becomes a plain LF, and an empty line before another
+// break holds one space, which draws nothing on either.
+std::wstring WithPlainLineBreaks(std::wstring_view text) {
+  std::wstring lines;
+  lines.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r') {
-      text[out++] = L'\n';
-      if (i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    } else {
-      text[out++] = text[i];
+    if (text[i] != L'\r' && text[i] != L'\n') {
+      lines += text[i];
+      continue;
     }
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    if (lines.empty() || lines.back() == L'\n') lines += L' ';
+    lines += L'\n';
   }
-  text.resize(out);
-  return text;
+  return lines;
 }
 
 // Without wrapping the layout width only anchors the alignment. Wine's GDI+
