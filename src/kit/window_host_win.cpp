@@ -69,6 +69,7 @@ bool KitWindowHost::Attach() {
 void KitWindowHost::Detach() {
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
   RemovePropW(hwnd_, kHostProperty);
+  hwnd_ = nullptr;
 }
 
 VELMARIN_WINDOWS_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UINT message,
@@ -76,10 +77,13 @@ VELMARIN_WINDOWS_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UI
   KitWindowHost* host = Find(window);
   if (!host) return DefWindowProcW(window, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    const WNDPROC previous = host->previous_;
+    // The creator's procedure first: a creator that ends its controls with
+    // the window does so there, and the kit window must outlive them.
+    const LRESULT result = host->PassOn(message, wparam, lparam);
     host->Detach();
-    delete host;
-    return CallWindowProcW(previous, window, message, wparam, lparam);
+    // Controls left over keep the host, inert, until the program ends.
+    if (host->window_.compositor().layers().empty()) delete host;
+    return result;
   }
   return host->Handle(message, wparam, lparam);
 }
@@ -189,39 +193,46 @@ bool KitWindowHost::OwnsTimer(WPARAM id) const {
 }
 
 void KitWindowHost::Present(const Rect& area) {
-  if (area.empty()) return;
+  if (!hwnd_ || area.empty()) return;
   const RECT rect{area.x, area.y, area.right(), area.bottom()};
   if (!InvalidateRect(hwnd_, &rect, FALSE)) return;
   UpdateWindow(hwnd_);
 }
 
 void KitWindowHost::StartTimer(TimerId id, int milliseconds) {
+  if (!hwnd_) return;
   if (!SetTimer(hwnd_, id, static_cast<UINT>(std::max(milliseconds, 0)), nullptr)) return;
   if (!OwnsTimer(id)) timers_.push_back(id);
 }
 
 void KitWindowHost::StopTimer(TimerId id) {
-  KillTimer(hwnd_, id);
+  if (hwnd_) KillTimer(hwnd_, id);
   timers_.erase(std::remove(timers_.begin(), timers_.end(), id), timers_.end());
 }
 
-void KitWindowHost::CaptureMouse() { SetCapture(hwnd_); }
+void KitWindowHost::CaptureMouse() {
+  if (hwnd_) SetCapture(hwnd_);
+}
 
 void KitWindowHost::ReleaseMouse() {
-  if (GetCapture() == hwnd_) ReleaseCapture();
+  if (hwnd_ && GetCapture() == hwnd_) ReleaseCapture();
 }
 
 void KitWindowHost::FocusWindow() {
-  if (GetFocus() != hwnd_) SetFocus(hwnd_);
+  if (hwnd_ && GetFocus() != hwnd_) SetFocus(hwnd_);
 }
 
-void KitWindowHost::RequestClose() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
+void KitWindowHost::RequestClose() {
+  if (hwnd_) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
 
-void KitWindowHost::RequestMinimise() { SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+void KitWindowHost::RequestMinimise() {
+  if (hwnd_) SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
 
 void KitWindowHost::BeginSystemDrag(int hit_code) {
   const bool sizing = hit_code >= HTLEFT && hit_code <= HTBOTTOMRIGHT;
-  if (hit_code != HTCAPTION && !sizing) return;
+  if (!hwnd_ || (hit_code != HTCAPTION && !sizing)) return;
   if (sizing && IsZoomed(hwnd_)) return;
   POINT at{};
   if (!GetCursorPos(&at)) return;
@@ -231,9 +242,11 @@ void KitWindowHost::BeginSystemDrag(int hit_code) {
   SendMessageW(hwnd_, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit_code), MAKELPARAM(at.x, at.y));
 }
 
-std::string KitWindowHost::ClipboardText() { return ReadClipboardText(hwnd_); }
+std::string KitWindowHost::ClipboardText() { return hwnd_ ? ReadClipboardText(hwnd_) : std::string(); }
 
-void KitWindowHost::SetClipboardText(std::string_view cp936) { WriteClipboardText(hwnd_, cp936); }
+void KitWindowHost::SetClipboardText(std::string_view cp936) {
+  if (hwnd_) WriteClipboardText(hwnd_, cp936);
+}
 
 std::uint32_t KitWindowHost::Milliseconds() { return GetTickCount(); }
 

@@ -4,7 +4,9 @@
 //
 // The whole window is client area and is painted only by copying the window
 // picture; a paint never composes. The host lives from the first For() until
-// the window's WM_NCDESTROY, when it undoes the subclass and deletes itself.
+// the window's WM_NCDESTROY, when it undoes the subclass and deletes itself;
+// if kit controls are still alive then (their creator ends them later), it
+// stays, doing nothing, so that they can still leave their kit window.
 #pragma once
 
 #include <windows.h>
@@ -66,7 +68,7 @@ class KitWindowHost final : public WindowHost {
   void TrackLeave();
   bool OwnsTimer(WPARAM id) const;
 
-  HWND hwnd_;
+  HWND hwnd_;  // null once the window is gone
   WNDPROC previous_ = nullptr;
   GdiplusDecoder decoder_;
   GdiplusTextPainter text_;

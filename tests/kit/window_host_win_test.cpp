@@ -241,5 +241,20 @@ TEST_F(WindowHostTest, TheHostEndsWithItsWindow) {
   EXPECT_EQ(KitWindowHost::For(nullptr, nullptr), nullptr);
 }
 
+// A creator may end its controls only after the window has gone: the kit
+// window stays for them (the host stays with it, inert, until the process ends).
+TEST_F(WindowHostTest, ControlsMayOutliveTheirWindow) {
+  RecordingControl& control = AddControl();
+  Show();
+  KitWindowHost* host = host_;
+  ASSERT_TRUE(DestroyWindow(window_));
+  EXPECT_EQ(KitWindowHost::Find(window_), nullptr);
+  host->Present({0, 0, 10, 10});
+  host->StartTimer(host->window().NewTimer(control), 10);
+  EXPECT_EQ(host->window().compositor().layers().size(), 1u);
+  control_.reset();
+  EXPECT_TRUE(host->window().compositor().layers().empty());
+}
+
 }  // namespace
 }  // namespace velmarin::kit
