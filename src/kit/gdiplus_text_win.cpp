@@ -134,37 +134,35 @@ void DrawHalo(PixmapView target, const Rect& clip, const TextRun& run, const Fon
   BlendPixmap(target, halo.view(), clip.x, clip.y, 255, clip);
 }
 
-void Draw(PixmapView target, std::string_view cp936, const FontSpec& spec, std::uint32_t colour,
-          const TextLayout& layout) {
+void Draw(PixmapView target, std::string_view cp936, GpFont* font, const FontSpec& spec,
+          std::uint32_t colour, const TextLayout& layout) {
   const Rect clip = layout.box.intersect(target.bounds());
   if (clip.empty()) return;
   const std::wstring text = WithPlainLineBreaks(WideFromCp936(cp936));
   if (text.empty() || text.size() > INT_MAX) return;
-  const gdiplus::Font font = MakeGdiplusFont(spec);
   const gdiplus::StringFormat format = MakeFormat(layout);
-  if (!font || !format) return;
-  const TextRun run{text, font.get(), format.get(), LayoutRect(layout), HintFor(spec.rendering)};
+  if (!format) return;
+  const TextRun run{text, font, format.get(), LayoutRect(layout), HintFor(spec.rendering)};
   if (DrawsEffect(spec.rendering)) DrawHalo(target, clip, run, spec);
   DrawRun(target, clip, run, ArgbFromColour(colour, TextAlpha(spec.alpha)));
 }
 
-Rect Measure(std::string_view cp936, const FontSpec& spec) {
-  const gdiplus::Font font = MakeGdiplusFont(spec);
+Rect Measure(std::string_view cp936, GpFont* font, const FontSpec& spec) {
   const gdiplus::StringFormat format = MakeFormat({.wrap = false});
   Pixmap scratch(1, 1);
   const PixmapGraphics graphics(scratch.view());
-  if (!font || !format || !graphics.get()) return {};
+  if (!format || !graphics.get()) return {};
   if (GdipSetTextRenderingHint(graphics.get(), HintFor(spec.rendering)) != Ok) return {};
   const std::wstring text = WithPlainLineBreaks(WideFromCp936(cp936));
   if (text.size() > INT_MAX) return {};
   if (text.empty()) {  // an empty line is still a line high, for a caret on it
     REAL height = 0;
-    if (GdipGetFontHeight(font.get(), graphics.get(), &height) != Ok) return {};
+    if (GdipGetFontHeight(font, graphics.get(), &height) != Ok) return {};
     return {0, 0, 0, static_cast<int>(std::ceil(height))};
   }
   const RectF unlimited(0, 0, 0, 0);
   RectF bounds;
-  if (GdipMeasureString(graphics.get(), text.c_str(), static_cast<INT>(text.size()), font.get(),
+  if (GdipMeasureString(graphics.get(), text.c_str(), static_cast<INT>(text.size()), font,
                         &unlimited, format.get(), &bounds, nullptr, nullptr) != Ok)
     return {};
   return {0, 0, static_cast<int>(std::ceil(bounds.Width)), static_cast<int>(std::ceil(bounds.Height))};
@@ -172,12 +170,22 @@ Rect Measure(std::string_view cp936, const FontSpec& spec) {
 
 }  // namespace
 
+Gdiplus::GpFont* GdiplusTextPainter::FontFor(const FontSpec& spec) {
+  if (font_ && spec.face == font_face_ && spec.size == font_size_ && spec.style == font_style_)
+    return font_.get();
+  font_ = MakeGdiplusFont(spec);
+  font_face_ = spec.face;
+  font_size_ = spec.size;
+  font_style_ = spec.style;
+  return font_.get();
+}
+
 // Out of memory draws nothing rather than throwing into a window procedure.
 void GdiplusTextPainter::DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
                                   std::uint32_t colour, const TextLayout& layout) {
   if (!session_.ok() || cp936.empty() || target.empty()) return;
   try {
-    Draw(target, cp936, font, colour, layout);
+    if (Gdiplus::GpFont* gp_font = FontFor(font)) Draw(target, cp936, gp_font, font, colour, layout);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -185,7 +193,8 @@ void GdiplusTextPainter::DrawText(PixmapView target, std::string_view cp936, con
 Rect GdiplusTextPainter::MeasureText(std::string_view cp936, const FontSpec& font) {
   if (!session_.ok()) return {};
   try {
-    return Measure(cp936, font);
+    Gdiplus::GpFont* gp_font = FontFor(font);
+    return gp_font ? Measure(cp936, gp_font, font) : Rect{};
   } catch (const std::bad_alloc&) {
     return {};
   }
