@@ -20,7 +20,7 @@ packages=(
   libxfixes3:i386 libxi6:i386 libxrandr2:i386 libxrender1:i386 libxcursor1:i386
   libxinerama1:i386 libxcomposite1:i386 libxxf86vm1:i386
   xvfb x11-utils xdotool imagemagick
-  fonts-droid-fallback fonts-wine locales
+  fonts-noto-cjk fonts-wine locales
 )
 
 missing=()
