@@ -9,8 +9,9 @@
 namespace velmarin::kit {
 namespace {
 
-// "透明度：" and "微软雅黑" in code page 936.
+// "透明度：", "透明度" and "微软雅黑" in code page 936.
 constexpr const char* kOpacityLabel = "\xCD\xB8\xC3\xF7\xB6\xC8\xA3\xBA";
+constexpr const char* kOpacity = "\xCD\xB8\xC3\xF7\xB6\xC8";
 constexpr const char* kYaHei = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";
 constexpr std::uint32_t kMediumBlue = 0xFF8800;  // 0x00BBGGRR: RGB (0, 136, 255)
 constexpr Rect kLabel{10, 8, 56, 32};            // inside a larger picture, to see what leaks
@@ -49,18 +50,19 @@ class GdiplusTextTest : public ::testing::Test {
 
 TEST_F(GdiplusTextTest, CentredLabelIsBlueInsideItsBox) {
   for (const bool wrap : {true, false}) {
-    const Rect inked = Inked(Draw(kOpacityLabel, Font(4), {kLabel, 1, 1, wrap}).view());
     SCOPED_TRACE(wrap ? "wrapping" : "one line");
+    const Rect inked = Inked(Draw(kOpacityLabel, Font(4), {kLabel, 1, 1, wrap}).view());
     ASSERT_FALSE(inked.empty()) << "no glyphs drawn";
     EXPECT_EQ(inked.intersect(kLabel), inked) << "ink outside the label's box";
-    // Centred both ways: the ink's middle lies near the box's middle.
-    EXPECT_NEAR(inked.x + inked.w / 2.0, kLabel.x + kLabel.w / 2.0, 3.0);
-    EXPECT_NEAR(inked.y + inked.h / 2.0, kLabel.y + kLabel.h / 2.0, 3.0);
     EXPECT_GE(inked.w, 30) << "four characters of 12 pixels";
+    // Centred both ways: the ink's middle lies near the box's middle ("透明度":
+    // a full-width colon keeps its ink at the left of its cell).
+    const Rect ideographs = Inked(Draw(kOpacity, Font(4), {kLabel, 1, 1, wrap}).view());
+    EXPECT_NEAR(ideographs.x + ideographs.w / 2.0, kLabel.x + kLabel.w / 2.0, 2.0);
+    EXPECT_NEAR(ideographs.y + ideographs.h / 2.0, kLabel.y + kLabel.h / 2.0, 2.0);
   }
-  // Far alignment puts the ink at the box's right and bottom ("透明度": a
-  // full-width colon keeps its ink at the left of its cell).
-  const Rect corner = Inked(Draw("\xCD\xB8\xC3\xF7\xB6\xC8", Font(4), {kLabel, 2, 2, false}).view());
+  // Far alignment puts the ink at the box's right and bottom.
+  const Rect corner = Inked(Draw(kOpacity, Font(4), {kLabel, 2, 2, false}).view());
   EXPECT_GE(corner.right(), kLabel.right() - 6);
   EXPECT_GE(corner.bottom(), kLabel.bottom() - 6);
 
@@ -77,7 +79,10 @@ TEST_F(GdiplusTextTest, CentredLabelIsBlueInsideItsBox) {
 }
 
 TEST_F(GdiplusTextTest, TextAlphaOf255DrawsAs254) {
-  const Pixmap picture = Draw(kOpacityLabel, Font(1, 255), {kLabel, 0, 0, true}, 0xFFFFFF);
+  FontSpec solid = Font(1, 255);  // large and bold, so that some pixels lie wholly inside a stroke
+  solid.size = 24;
+  solid.style = 1;
+  const Pixmap picture = Draw(kOpacity, solid, {{0, 0, 76, 80}, 0, 0, true}, 0xFFFFFF);
   unsigned most = 0;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) most = std::max(most, PixelA(picture.view().at(x, y)));
