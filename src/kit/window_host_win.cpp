@@ -57,7 +57,8 @@ bool KitWindowHost::Attach() {
   }
   previous_ = reinterpret_cast<WNDPROC>(previous);
   // The creation-time WM_NCCALCSIZE came before the subclass (and with wParam
-  // FALSE): ask again so the whole window becomes client area.
+  // FALSE): ask again so the whole window becomes client area. Should that
+  // fail the window keeps its frame, and the picture below still fits its client area.
   SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client{};
