@@ -1,5 +1,5 @@
 # Windows build: velmarin.exe, and the tests of the Win32 glue, run under Wine.
-set(velmarin_system_libs gdiplus msimg32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid gdi32 user32 kernel32)
+set(velmarin_system_libs gdiplus imm32 msimg32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid gdi32 user32 kernel32)
 
 velmarin_embed_assets(velmarin_assets)
 

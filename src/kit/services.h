@@ -52,6 +52,12 @@ struct TextLayout {
   bool wrap = true;
 };
 
+// windows.h makes DrawText a macro (DrawTextA/W); glue that includes it
+// before this header must still see the kit's own name.
+#ifdef DrawText
+#undef DrawText
+#endif
+
 class TextPainter {
  public:
   virtual ~TextPainter() = default;

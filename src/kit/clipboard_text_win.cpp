@@ -1,0 +1,95 @@
+// Clipboard text through CF_UNICODETEXT, converted to and from code page 936
+// explicitly, so that the text survives whatever code page the system uses.
+#include "kit/clipboard_text_win.h"
+
+#include <cstring>
+#include <cwchar>
+#include <utility>
+
+#include "kit/code_page_win.h"
+
+namespace velmarin::kit {
+namespace {
+
+// The clipboard open for as long as the scope lives.
+class ClipboardScope {
+ public:
+  explicit ClipboardScope(HWND owner) : open_(OpenClipboard(owner) != 0) {}
+  ~ClipboardScope() {
+    if (open_) CloseClipboard();
+  }
+  ClipboardScope(const ClipboardScope&) = delete;
+  ClipboardScope& operator=(const ClipboardScope&) = delete;
+
+  bool ok() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+// A movable global memory block, freed unless handed to the clipboard.
+class GlobalMemory {
+ public:
+  explicit GlobalMemory(std::size_t bytes) : memory_(GlobalAlloc(GMEM_MOVEABLE, bytes)) {}
+  ~GlobalMemory() {
+    if (memory_) GlobalFree(memory_);
+  }
+  GlobalMemory(const GlobalMemory&) = delete;
+  GlobalMemory& operator=(const GlobalMemory&) = delete;
+
+  HGLOBAL get() const { return memory_; }
+  HGLOBAL release() { return std::exchange(memory_, nullptr); }
+
+ private:
+  HGLOBAL memory_;
+};
+
+// A global memory block locked for as long as the scope lives.
+class GlobalLockScope {
+ public:
+  explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
+  ~GlobalLockScope() {
+    if (data_) GlobalUnlock(memory_);
+  }
+  GlobalLockScope(const GlobalLockScope&) = delete;
+  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
+
+  void* data() const { return data_; }
+
+ private:
+  HGLOBAL memory_;
+  void* data_;
+};
+
+}  // namespace
+
+std::string ReadClipboardText(HWND owner) {
+  const ClipboardScope clipboard(owner);
+  if (!clipboard.ok()) return {};
+  HANDLE handle = GetClipboardData(CF_UNICODETEXT);
+  if (!handle) return {};
+  const GlobalLockScope lock(handle);
+  if (!lock.data()) return {};
+  // The block need not hold a terminating zero: never read past its size.
+  const std::size_t capacity = GlobalSize(handle) / sizeof(wchar_t);
+  const auto* text = static_cast<const wchar_t*>(lock.data());
+  return Cp936FromWide({text, wcsnlen(text, capacity)});
+}
+
+bool WriteClipboardText(HWND owner, std::string_view cp936) {
+  const std::wstring wide = WideFromCp936(cp936);
+  GlobalMemory memory((wide.size() + 1) * sizeof(wchar_t));
+  if (!memory.get()) return false;
+  {
+    const GlobalLockScope lock(memory.get());
+    if (!lock.data()) return false;
+    std::memcpy(lock.data(), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  }
+  const ClipboardScope clipboard(owner);
+  if (!clipboard.ok() || !EmptyClipboard()) return false;
+  if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
+  memory.release();  // the clipboard owns it now
+  return true;
+}
+
+}  // namespace velmarin::kit

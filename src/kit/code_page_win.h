@@ -1,0 +1,14 @@
+// Conversions between the program's texts (code page 936) and UTF-16, whatever
+// the system's own code page is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmarin::kit {
+
+// Empty when the text is empty or does not convert.
+std::wstring WideFromCp936(std::string_view cp936);
+std::string Cp936FromWide(std::wstring_view wide);
+
+}  // namespace velmarin::kit

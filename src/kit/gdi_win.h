@@ -1,0 +1,112 @@
+// Move-only owners of GDI handles: objects, memory DCs, selections, paint scopes.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace velmarin::kit::gdi {
+
+// A bitmap, brush, region or other object freed with DeleteObject.
+template <typename Handle>
+class Object {
+ public:
+  Object() = default;
+  explicit Object(Handle h) : h_(h) {}
+  ~Object() {
+    if (h_) DeleteObject(h_);
+  }
+  Object(Object&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
+  Object& operator=(Object&& other) noexcept {
+    if (this != &other) {
+      if (h_) DeleteObject(h_);
+      h_ = std::exchange(other.h_, nullptr);
+    }
+    return *this;
+  }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Handle get() const { return h_; }
+  explicit operator bool() const { return h_ != nullptr; }
+
+ private:
+  Handle h_ = nullptr;
+};
+
+// A memory device context, deleted with DeleteDC.
+class MemoryDc {
+ public:
+  MemoryDc() = default;
+  explicit MemoryDc(HDC dc) : dc_(dc) {}
+  ~MemoryDc() {
+    if (dc_) DeleteDC(dc_);
+  }
+  MemoryDc(MemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
+  MemoryDc& operator=(MemoryDc&& other) noexcept {
+    if (this != &other) {
+      if (dc_) DeleteDC(dc_);
+      dc_ = std::exchange(other.dc_, nullptr);
+    }
+    return *this;
+  }
+  MemoryDc(const MemoryDc&) = delete;
+  MemoryDc& operator=(const MemoryDc&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_ = nullptr;
+};
+
+// An object selected into a DC; the DC's previous object goes back on destruction.
+class Selection {
+ public:
+  Selection() = default;
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {
+    if (!old_ || old_ == HGDI_ERROR) dc_ = nullptr, old_ = nullptr;
+  }
+  ~Selection() {
+    if (dc_) SelectObject(dc_, old_);
+  }
+  Selection(Selection&& other) noexcept
+      : dc_(std::exchange(other.dc_, nullptr)), old_(std::exchange(other.old_, nullptr)) {}
+  Selection& operator=(Selection&& other) noexcept {
+    if (this != &other) {
+      if (dc_) SelectObject(dc_, old_);
+      dc_ = std::exchange(other.dc_, nullptr);
+      old_ = std::exchange(other.old_, nullptr);
+    }
+    return *this;
+  }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+  bool ok() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+// BeginPaint .. EndPaint for one WM_PAINT.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintScope() {
+    if (dc_) EndPaint(window_, &paint_);
+  }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+
+  HDC dc() const { return dc_; }
+  const RECT& area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+}  // namespace velmarin::kit::gdi

@@ -1,0 +1,18 @@
+// Pictures decoded with GDI+ from memory: every format GDI+ reads, every frame once.
+#pragma once
+
+#include "kit/gdiplus_win.h"
+#include "kit/services.h"
+
+namespace velmarin::kit {
+
+class GdiplusDecoder final : public PictureDecoder {
+ public:
+  // Null when the bytes are empty, are no picture, or GDI+ did not start.
+  std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
+
+ private:
+  gdiplus::Session session_;
+};
+
+}  // namespace velmarin::kit

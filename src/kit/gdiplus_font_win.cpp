@@ -1,0 +1,41 @@
+// Finds the font family for a face name, falling back to the kit's faces.
+#include "kit/gdiplus_font_win.h"
+
+#include <string>
+
+#include "kit/code_page_win.h"
+#include "kit/font_rules.h"
+
+namespace velmarin::kit {
+namespace {
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+constexpr const wchar_t* kFallbackFaces[] = {L"微软雅黑", L"宋体"};
+constexpr INT kStyleBits = FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeout;
+
+gdiplus::FontFamily FindFamily(const std::wstring& face) {
+  gdiplus::FontFamily family;
+  if (!face.empty() && GdipCreateFontFamilyFromName(face.c_str(), nullptr, family.put()) == Ok)
+    return family;
+  for (const wchar_t* fallback : kFallbackFaces)
+    if (GdipCreateFontFamilyFromName(fallback, nullptr, family.put()) == Ok) return family;
+  return {};
+}
+
+}  // namespace
+
+gdiplus::Font MakeGdiplusFont(const FontSpec& spec) {
+  const gdiplus::FontFamily family = FindFamily(WideFromCp936(spec.face));
+  if (!family) return {};
+  const REAL size = static_cast<REAL>(FontPixelSize(spec.size));
+  gdiplus::Font font;
+  if (GdipCreateFont(family.get(), size, spec.style & kStyleBits, UnitPixel, font.put()) == Ok)
+    return font;
+  // A family without the asked-for style (no bold cut, say) still draws the text.
+  if (GdipCreateFont(family.get(), size, FontStyleRegular, UnitPixel, font.put()) == Ok) return font;
+  return {};
+}
+
+}  // namespace velmarin::kit

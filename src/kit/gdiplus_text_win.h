@@ -1,0 +1,31 @@
+// Text drawn with GDI+ straight into the kit's premultiplied pictures.
+#pragma once
+
+#include <string>
+
+#include "kit/gdiplus_win.h"
+#include "kit/services.h"
+
+// windows.h renames DrawText to DrawTextA/W; the kit's method keeps its name.
+#undef DrawText
+
+namespace velmarin::kit {
+
+class GdiplusTextPainter final : public TextPainter {
+ public:
+  void DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
+                std::uint32_t colour, const TextLayout& layout) override;
+  Rect MeasureText(std::string_view cp936, const FontSpec& font) override;
+
+ private:
+  // A control draws and measures with one font many times in a row, and
+  // making a GDI+ font costs far more than measuring with it: the last one is kept.
+  Gdiplus::GpFont* FontFor(const FontSpec& spec);
+
+  gdiplus::Session session_;  // first in, last out: the font needs GDI+ running
+  gdiplus::Font font_;
+  std::string font_face_;
+  int font_size_ = 0, font_style_ = 0;
+};
+
+}  // namespace velmarin::kit
