@@ -26,12 +26,12 @@ gdiplus::FontFamily FindFamily(const std::wstring& face) {
 
 }  // namespace
 
-gdiplus::Font MakeGdiplusFont(const FontSpec& spec) {
-  const gdiplus::FontFamily family = FindFamily(WideFromCp936(spec.face));
+gdiplus::Font MakeGdiplusFont(const FontSpec& font_spec) {
+  const gdiplus::FontFamily family = FindFamily(WideFromCp936(font_spec.face));
   if (!family) return {};
-  const REAL size = static_cast<REAL>(FontPixelSize(spec.size));
+  const REAL size = static_cast<REAL>(FontPixelSize(font_spec.size));
   gdiplus::Font font;
-  if (GdipCreateFont(family.get(), size, spec.style & kStyleBits, UnitPixel, font.put()) == Ok)
+  if (GdipCreateFont(family.get(), size, font_spec.style & kStyleBits, UnitPixel, font.put()) == Ok)
     return font;
   // A family without the asked-for style (no bold cut, say) still draws the text.
   if (GdipCreateFont(family.get(), size, FontStyleRegular, UnitPixel, font.put()) == Ok) return font;

@@ -8,6 +8,6 @@ namespace velmarin::kit {
 
 // Sized in pixels with the block's style bits (1 bold, 2 italic, 4 underline,
 // 8 strikeout). Empty when not even the fallback faces exist.
-gdiplus::Font MakeGdiplusFont(const FontSpec& spec);
+gdiplus::Font MakeGdiplusFont(const FontSpec& font_spec);
 
 }  // namespace velmarin::kit

@@ -134,7 +134,7 @@ void DrawHalo(PixmapView target, const Rect& clip, const TextRun& run, const Fon
   BlendPixmap(target, halo.view(), clip.x, clip.y, 255, clip);
 }
 
-void Draw(PixmapView target, std::string_view cp936, GpFont* font, const FontSpec& spec,
+void Draw(PixmapView target, std::string_view cp936, GpFont* font, const FontSpec& font_spec,
           std::uint32_t colour, const TextLayout& layout) {
   const Rect clip = layout.box.intersect(target.bounds());
   if (clip.empty()) return;
@@ -142,17 +142,17 @@ void Draw(PixmapView target, std::string_view cp936, GpFont* font, const FontSpe
   if (text.empty() || text.size() > INT_MAX) return;
   const gdiplus::StringFormat format = MakeFormat(layout);
   if (!format) return;
-  const TextRun run{text, font, format.get(), LayoutRect(layout), HintFor(spec.rendering)};
-  if (DrawsEffect(spec.rendering)) DrawHalo(target, clip, run, spec);
-  DrawRun(target, clip, run, ArgbFromColour(colour, TextAlpha(spec.alpha)));
+  const TextRun run{text, font, format.get(), LayoutRect(layout), HintFor(font_spec.rendering)};
+  if (DrawsEffect(font_spec.rendering)) DrawHalo(target, clip, run, font_spec);
+  DrawRun(target, clip, run, ArgbFromColour(colour, TextAlpha(font_spec.alpha)));
 }
 
-Rect Measure(std::string_view cp936, GpFont* font, const FontSpec& spec) {
+Rect Measure(std::string_view cp936, GpFont* font, const FontSpec& font_spec) {
   const gdiplus::StringFormat format = MakeFormat({.wrap = false});
   Pixmap scratch(1, 1);
   const PixmapGraphics graphics(scratch.view());
   if (!format || !graphics.get()) return {};
-  if (GdipSetTextRenderingHint(graphics.get(), HintFor(spec.rendering)) != Ok) return {};
+  if (GdipSetTextRenderingHint(graphics.get(), HintFor(font_spec.rendering)) != Ok) return {};
   const std::wstring text = WithPlainLineBreaks(WideFromCp936(cp936));
   if (text.size() > INT_MAX) return {};
   if (text.empty()) {  // an empty line is still a line high, for a caret on it
@@ -170,13 +170,13 @@ Rect Measure(std::string_view cp936, GpFont* font, const FontSpec& spec) {
 
 }  // namespace
 
-Gdiplus::GpFont* GdiplusTextPainter::FontFor(const FontSpec& spec) {
-  if (font_ && spec.face == font_face_ && spec.size == font_size_ && spec.style == font_style_)
+Gdiplus::GpFont* GdiplusTextPainter::FontFor(const FontSpec& font_spec) {
+  if (font_ && font_spec.face == font_face_ && font_spec.size == font_size_ && font_spec.style == font_style_)
     return font_.get();
-  font_ = MakeGdiplusFont(spec);
-  font_face_ = spec.face;
-  font_size_ = spec.size;
-  font_style_ = spec.style;
+  font_ = MakeGdiplusFont(font_spec);
+  font_face_ = font_spec.face;
+  font_size_ = font_spec.size;
+  font_style_ = font_spec.style;
   return font_.get();
 }
 

@@ -20,7 +20,7 @@ class GdiplusTextPainter final : public TextPainter {
  private:
   // A control draws and measures with one font many times in a row, and
   // making a GDI+ font costs far more than measuring with it: the last one is kept.
-  Gdiplus::GpFont* FontFor(const FontSpec& spec);
+  Gdiplus::GpFont* FontFor(const FontSpec& font_spec);
 
   gdiplus::Session session_;  // first in, last out: the font needs GDI+ running
   gdiplus::Font font_;
