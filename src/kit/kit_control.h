@@ -28,6 +28,8 @@ class KitControl : public runtime::Control {
   virtual void OnText(const TextInput& input) { (void)input; }
   virtual void OnTimer(TimerId id) { (void)id; }
   virtual void OnFocusChanged(bool focused) { (void)focused; }
+  // The window now has this size; only the window skin follows it.
+  virtual void OnWindowResized(int width, int height) { (void)width, (void)height; }
 
   void OnAllCreated() override;
   void OnPlaceChanged(const Rect& place) override;

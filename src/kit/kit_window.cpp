@@ -91,6 +91,10 @@ void KitWindow::OnShown() {
   compositor_.FirstShow();
 }
 
+void KitWindow::OnResized(int width, int height) {
+  for (KitControl* control : controls_) control->OnWindowResized(width, height);
+}
+
 void KitWindow::OnDestroyed() {
   compositor_.Destroyed();
   host_.StopTimer(kRepaintTimer);

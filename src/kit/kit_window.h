@@ -46,6 +46,7 @@ class KitWindow {
   void OnText(const TextInput& input);
   void OnTimer(TimerId id);
   void OnShown();      // the window became visible for the first time
+  void OnResized(int width, int height);  // the user sized the window
   void OnDestroyed();  // no composition after this
 
   // For controls.

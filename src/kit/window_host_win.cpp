@@ -171,6 +171,7 @@ void KitWindowHost::FitSurface(int width, int height) {
   Compositor& compositor = window_.compositor();
   compositor.AttachSurface(fresh.view());  // before the old memory goes
   surface_ = std::move(fresh);
+  window_.OnResized(width, height);
   if (compositor.shown()) compositor.ComposeAll();
 }
 

@@ -62,7 +62,7 @@ WindowSkin::WindowSkin(KitWindow& window, const runtime::ControlContext& context
 
 void WindowSkin::OnPlaceChanged(const Rect& place) { (void)place; }
 
-void WindowSkin::FitWindow(int width, int height) { KitControl::OnPlaceChanged({0, 0, width, height}); }
+void WindowSkin::OnWindowResized(int width, int height) { KitControl::OnPlaceChanged({0, 0, width, height}); }
 
 runtime::PropertyValue WindowSkin::GetProperty(int index) {
   if (index < 0 || index >= kCount) return {};

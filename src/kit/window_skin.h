@@ -50,7 +50,7 @@ class WindowSkin : public KitControl {
   void OnPlaceChanged(const Rect& place) override;
 
   // The window's new size, after the user sized it.
-  void FitWindow(int width, int height);
+  void OnWindowResized(int width, int height) override;
 
   Rect ButtonRect(CaptionButton button) const;
   CaptionButton ButtonAt(int x, int y) const;

@@ -23,6 +23,9 @@ void ForgetWindow(HWND hwnd, WindowRecord& w) {
   SetWindowLongPtrW(hwnd, 0, 0);
   w.window.hwnd = nullptr;
   w.open = false;
+  // The controls end with their window, newest first, while a kit that
+  // subclassed the window can still see them leave.
+  for (ControlRecord& c : w.controls) c.control.reset();
   RuntimeState& s = State();
   // The control windows went first, with their own WM_NCDESTROY.
   if (s.loop_entered && !s.AnyWindowAlive()) PostQuitMessage(0);

@@ -150,7 +150,7 @@ TEST(WindowSkinSize, TakesTheWindowPictureSizeAndFollowsResizes) {
   EXPECT_EQ(skin.place(), (Rect{0, 0, 300, 200}));
   skin.OnPlaceChanged({5, 5, 10, 10});  // the program cannot move it
   EXPECT_EQ(skin.place(), (Rect{0, 0, 300, 200}));
-  skin.FitWindow(400, 250);
+  harness.window.OnResized(400, 250);
   EXPECT_EQ(skin.place(), (Rect{0, 0, 400, 250}));
   EXPECT_EQ(skin.layer().picture.width(), 400);
   EXPECT_EQ(skin.ButtonRect(Button::Close), (Rect{364, 17, 21, 15}));  // no pictures: 21 x 15

@@ -158,7 +158,7 @@ TEST(FormRuntime, LoadsShowsRunsAndEndsTheWindow) {
   EXPECT_EQ(RunProgram(StartAndRun), 0);
   EXPECT_EQ(timer_ticks, 2);  // minimised, the loop ran on until the close
   EXPECT_EQ(end_calls, 1);
-  // The end routine released the controls, after their window was gone.
+  // The controls went with their window.
   EXPECT_NE(std::find(Log().begin(), Log().end(), "destroyed 1"), Log().end());
   EXPECT_NE(std::find(Log().begin(), Log().end(), "destroyed 2"), Log().end());
 }
@@ -169,8 +169,12 @@ int StartWithWindowDestroyedWhenCreated() {
   detail::AddEndCallback(OnEnd);
   OpenStartWindow(kWindowId);
   destroy_when_created = false;
-  // The loading stopped after the created event; the loop finds no window.
-  EXPECT_EQ(Log().back(), "created hidden");
+  // The loading stopped after the created event, the controls went with
+  // the window, and the loop finds no window.
+  const auto created = std::find(Log().begin(), Log().end(), "created hidden");
+  EXPECT_NE(created, Log().end());
+  for (auto entry = created + (created != Log().end()); entry < Log().end(); ++entry)
+    EXPECT_EQ(entry->rfind("destroyed", 0), 0u) << *entry;
   PumpWindowMessages();
   return 0;
 }
