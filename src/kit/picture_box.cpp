@@ -165,9 +165,13 @@ void PictureBox::OnTimer(TimerId id) {
 void PictureBox::ArmFrameTimer() {
   if (timer_ == 0) timer_ = window_.NewTimer(*this);
   const int index = std::min(current_frame_, static_cast<int>(decoded_->frames.size())) - 1;
-  // Host timers repeat; re-arming after every frame makes each wait one frame's delay.
-  if (timer_running_) window_.host().StopTimer(timer_);
-  window_.host().StartTimer(timer_, decoded_->frames[index].delay_cs * 10);
+  // Host timers repeat, so a frame with the same delay as the one before
+  // needs nothing: the running timer already waits exactly that long. Under
+  // Wine every re-arm is a server round trip, thirty-odd times a second.
+  const int delay_ms = decoded_->frames[index].delay_cs * 10;
+  if (timer_running_ && delay_ms == timer_delay_ms_) return;
+  window_.host().StartTimer(timer_, delay_ms);
+  timer_delay_ms_ = delay_ms;
   timer_running_ = true;
 }
 

@@ -59,6 +59,7 @@ class PictureBox : public KitControl {
   ScaledFrames scaled_;
   TimerId timer_ = 0;  // 0 until the first animation
   bool timer_running_ = false;
+  int timer_delay_ms_ = 0;  // the period the running timer was started with
 };
 
 }  // namespace velmarin::kit

@@ -78,7 +78,8 @@ class WindowHost {
   virtual ~WindowHost() = default;
   // Copies `area` of the window picture to the screen now.
   virtual void Present(const Rect& area) = 0;
-  virtual void StartTimer(TimerId id, int milliseconds) = 0;  // repeating until stopped
+  // Repeating until stopped; starting a running timer again gives it the new period.
+  virtual void StartTimer(TimerId id, int milliseconds) = 0;
   virtual void StopTimer(TimerId id) = 0;
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;

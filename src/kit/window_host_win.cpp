@@ -196,9 +196,11 @@ bool KitWindowHost::OwnsTimer(WPARAM id) const {
 
 void KitWindowHost::Present(const Rect& area) {
   if (!hwnd_ || area.empty()) return;
+  // Painted here and now, straight from the window picture: going through
+  // WM_PAINT would cost Wine a round of messages for every frame of the logo.
   const RECT rect{area.x, area.y, area.right(), area.bottom()};
-  if (!InvalidateRect(hwnd_, &rect, FALSE)) return;
-  UpdateWindow(hwnd_);
+  const gdi::WindowDc screen(hwnd_);
+  if (screen.dc()) surface_.CopyTo(screen.dc(), rect);
 }
 
 void KitWindowHost::StartTimer(TimerId id, int milliseconds) {

@@ -91,7 +91,7 @@ constexpr const FontDef* kDefaultFont = nullptr;
 constexpr char kInitialCaption[] =
     "Quorvel\r\n\r\n"
     "一张图，讲好你的生意。\r\n\r\n"
-    "合作咨询：微信 Quorvel2026";
+    "合作微信：Quorvel2026";
 
 constexpr char kWindowTitle[] = "Velmarin　用途：业务宣传，无需会PS，一键生成图片装逼！";
 
