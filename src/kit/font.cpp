@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "kit/font_rules.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -27,10 +29,9 @@ FontSpec FontFromDef(const runtime::FontDef* def) {
   if (def == nullptr) return DefaultFont();
   FontSpec font;
   font.face = def->face != nullptr && def->face[0] != '\0' ? def->face : kDefaultFace;
-  font.size = def->size < 1 ? 12 : def->size;
+  font.size = FontPixelSize(def->size);
   font.style = def->style;
-  // The painter cannot draw fully opaque text; 255 draws as 254.
-  font.alpha = std::clamp(def->alpha, 0, 254);
+  font.alpha = static_cast<int>(TextAlpha(def->alpha));
   font.rendering = def->rendering;
   font.effect_colour = def->effect_colour;
   font.effect_alpha = std::clamp(def->effect_alpha, 0, 255);
