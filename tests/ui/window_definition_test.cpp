@@ -72,11 +72,13 @@ TEST(WindowDefinition, TextsAreCodePage936) {
 TEST(WindowDefinition, EveryPictureItNamesIsBuiltIn) {
   for (const ControlDef& c : MainWindowDefinition().controls)
     for (const auto& init : c.properties) {
-      if (const auto* p = std::get_if<runtime::Picture>(&init.value))
+      if (const auto* p = std::get_if<runtime::Picture>(&init.value)) {
         EXPECT_FALSE(EmbeddedAsset(p->asset).empty()) << c.name << " " << p->asset;
-      if (const auto* s = std::get_if<const runtime::SkinDef*>(&init.value))
+      }
+      if (const auto* s = std::get_if<const runtime::SkinDef*>(&init.value)) {
         for (const auto& pic : (*s)->pictures)
           EXPECT_FALSE(EmbeddedAsset(pic.asset).empty()) << c.name << " " << pic.asset;
+      }
     }
 }
 
