@@ -98,9 +98,15 @@ void PumpWindowMessages() {
   s.loop_entered = true;
   if (!s.AnyWindowAlive()) return;
 
+  // Idle passes reach no one when no window binds its idle event; skipping
+  // them saves Wine a few server round trips after every timer message.
+  bool idle_bound = false;
+  for (const auto& w : s.windows)
+    idle_bound = idle_bound || s.router->HandlerFor(w->def->window, window_event::kIdle) != nullptr;
+
   IdleTime idle;
   IdleReset reset;
-  bool idling = true;
+  bool idling = idle_bound;
   MSG msg;
   for (;;) {
     while (idling && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) idling = idle.Step();
@@ -113,7 +119,7 @@ void PumpWindowMessages() {
     }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
-    if (reset.After(msg)) {
+    if (reset.After(msg) && idle_bound) {
       idle.Restart();
       idling = true;
     }

@@ -40,14 +40,7 @@ bool EventRouter::Raise(EventRecord& event) {
     return false;
   }
 
-  Handler handler = nullptr;
-  for (const Binding& b : control->bindings) {
-    if (b.event != event.event) continue;
-    // Only the first pair counts; a reference outside the table is no handler.
-    if (b.handler >= 0 && static_cast<std::size_t>(b.handler) < handlers_.size())
-      handler = handlers_[static_cast<std::size_t>(b.handler)];
-    break;
-  }
+  const Handler handler = HandlerFor(*control, event.event);
   if (!handler) return false;
 
   // A handler may run a modal loop in which another handler runs; the outer
@@ -57,6 +50,17 @@ bool EventRouter::Raise(EventRecord& event) {
   handler();
   current_ = outer;
   return true;
+}
+
+Handler EventRouter::HandlerFor(const ControlDef& control, int event) const {
+  for (const Binding& b : control.bindings) {
+    if (b.event != event) continue;
+    // Only the first pair counts; a reference outside the table is no handler.
+    if (b.handler >= 0 && static_cast<std::size_t>(b.handler) < handlers_.size())
+      return handlers_[static_cast<std::size_t>(b.handler)];
+    return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace velmarin::runtime

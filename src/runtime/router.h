@@ -47,6 +47,9 @@ class EventRouter {
   struct Source { std::uint32_t window_id, control_id; };
   std::optional<Source> current_source() const { return current_; }
 
+  // The handler bound to the control's event, or null when it is unbound.
+  Handler HandlerFor(const ControlDef& control, int event) const;
+
   const WindowDef* FindWindow(std::uint32_t window_id) const;
   // The control's definition; control ID 0 and kWindowControlId give the window entry.
   static const ControlDef* FindControl(const WindowDef& window, std::uint32_t control_id);

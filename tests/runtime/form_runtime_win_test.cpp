@@ -36,6 +36,7 @@ void Reset() {
   main_window = nullptr;
   end_calls = 0;
   timer_ticks = 0;
+  idle_calls = 0;
 }
 
 // The loop must still run while the window is minimised; then a close request ends it.
@@ -158,6 +159,9 @@ TEST(FormRuntime, LoadsShowsRunsAndEndsTheWindow) {
   EXPECT_EQ(RunProgram(StartAndRun), 0);
   EXPECT_EQ(timer_ticks, 2);  // minimised, the loop ran on until the close
   EXPECT_EQ(end_calls, 1);
+  // A bound idle event runs once each time the queue runs dry; its handler
+  // gives no result, so it asks for no more.
+  EXPECT_GE(idle_calls, 2);
   // The controls went with their window.
   EXPECT_NE(std::find(Log().begin(), Log().end(), "destroyed 1"), Log().end());
   EXPECT_NE(std::find(Log().begin(), Log().end(), "destroyed 2"), Log().end());

@@ -80,7 +80,7 @@ inline std::unique_ptr<Control> CreateFake(const ControlContext& context) {
 }
 
 // Handlers: 0 the window's created event, 1 to 3 its moved, resized and
-// focus events, 4 the first control's event 0. Each notes the event and
+// focus events, 4 the first control's event 0, 5 its idle event. Each notes the event and
 // whether the window was visible then.
 inline void (*window_event_observer)(const char* name) = nullptr;  // set by a test
 inline void NoteWindowEvent(const char* name) {
@@ -91,9 +91,11 @@ inline void OnMoved() { NoteWindowEvent("moved"); }
 inline void OnResized() { NoteWindowEvent("resized"); }
 inline void OnFocus() { NoteWindowEvent("focus"); }
 inline void OnFirstClicked() { Note("clicked"); }
+inline int idle_calls = 0;
+inline void OnIdle() { ++idle_calls; }
 
-inline const Handler kHandlers[] = {OnCreated, OnMoved, OnResized, OnFocus, OnFirstClicked};
-inline const Binding kWindowBindings[] = {{0, 0}, {3, 1}, {4, 2}, {-7, 3}};
+inline const Handler kHandlers[] = {OnCreated, OnMoved, OnResized, OnFocus, OnFirstClicked, OnIdle};
+inline const Binding kWindowBindings[] = {{0, 0}, {3, 1}, {4, 2}, {-7, 3}, {7, 5}};
 inline const Binding kFirstBindings[] = {{0, 4}};
 
 inline const unsigned char kPictureBytes[] = {'G', 'I', 'F', '8', '9', 'a'};
