@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/code_page_win.h"
+#include "runtime/unique_handle_win.h"
 
 namespace velmarin::kit {
 namespace {
@@ -28,21 +29,7 @@ class ClipboardScope {
 };
 
 // A movable global memory block, freed unless handed to the clipboard.
-class GlobalMemory {
- public:
-  explicit GlobalMemory(std::size_t bytes) : memory_(GlobalAlloc(GMEM_MOVEABLE, bytes)) {}
-  ~GlobalMemory() {
-    if (memory_) GlobalFree(memory_);
-  }
-  GlobalMemory(const GlobalMemory&) = delete;
-  GlobalMemory& operator=(const GlobalMemory&) = delete;
-
-  HGLOBAL get() const { return memory_; }
-  HGLOBAL release() { return std::exchange(memory_, nullptr); }
-
- private:
-  HGLOBAL memory_;
-};
+using GlobalMemory = runtime::UniqueHandle<HGLOBAL, runtime::FreeGlobalMemory>;
 
 // A global memory block locked for as long as the scope lives.
 class GlobalLockScope {
@@ -78,7 +65,7 @@ std::string ReadClipboardText(HWND owner) {
 
 bool WriteClipboardText(HWND owner, std::string_view cp936) {
   const std::wstring wide = WideFromCp936(cp936);
-  GlobalMemory memory((wide.size() + 1) * sizeof(wchar_t));
+  GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t)));
   if (!memory.get()) return false;
   {
     const GlobalLockScope lock(memory.get());

@@ -5,60 +5,16 @@
 
 #include <utility>
 
+#include "runtime/unique_handle_win.h"
+
 namespace velmarin::kit::gdi {
 
 // A bitmap, brush, region or other object freed with DeleteObject.
 template <typename Handle>
-class Object {
- public:
-  Object() = default;
-  explicit Object(Handle h) : h_(h) {}
-  ~Object() {
-    if (h_) DeleteObject(h_);
-  }
-  Object(Object&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
-  Object& operator=(Object&& other) noexcept {
-    if (this != &other) {
-      if (h_) DeleteObject(h_);
-      h_ = std::exchange(other.h_, nullptr);
-    }
-    return *this;
-  }
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
-
-  Handle get() const { return h_; }
-  explicit operator bool() const { return h_ != nullptr; }
-
- private:
-  Handle h_ = nullptr;
-};
+using Object = runtime::UniqueHandle<Handle, runtime::DeleteGdiObject>;
 
 // A memory device context, deleted with DeleteDC.
-class MemoryDc {
- public:
-  MemoryDc() = default;
-  explicit MemoryDc(HDC dc) : dc_(dc) {}
-  ~MemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDc(MemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
-  MemoryDc& operator=(MemoryDc&& other) noexcept {
-    if (this != &other) {
-      if (dc_) DeleteDC(dc_);
-      dc_ = std::exchange(other.dc_, nullptr);
-    }
-    return *this;
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-
-  HDC get() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr; }
-
- private:
-  HDC dc_ = nullptr;
-};
+using MemoryDc = runtime::UniqueHandle<HDC, runtime::DeleteDeviceContext>;
 
 // An object selected into a DC; the DC's previous object goes back on destruction.
 class Selection {

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include "runtime/unique_handle_win.h"
+
 namespace velmarin::kit::gdiplus {
 
 using Gdiplus::GpBitmap;
@@ -41,36 +43,7 @@ class Session {
 
 // One pointer to a GDI+ object (or COM interface) and the call that frees it.
 template <typename T, void (*Free)(T*)>
-class Owner {
- public:
-  Owner() = default;
-  explicit Owner(T* p) : p_(p) {}
-  ~Owner() { reset(); }
-  Owner(Owner&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
-  Owner& operator=(Owner&& other) noexcept {
-    if (this != &other) {
-      reset();
-      p_ = std::exchange(other.p_, nullptr);
-    }
-    return *this;
-  }
-  Owner(const Owner&) = delete;
-  Owner& operator=(const Owner&) = delete;
-
-  T* get() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  // For the out-parameter of a creating call; frees what was held.
-  T** put() {
-    reset();
-    return &p_;
-  }
-  void reset() {
-    if (p_) Free(std::exchange(p_, nullptr));
-  }
-
- private:
-  T* p_ = nullptr;
-};
+using Owner = runtime::UniqueHandle<T*, runtime::CallRelease<Free>>;
 
 namespace detail {
 void FreeImage(GpImage* p);
