@@ -10,11 +10,13 @@ scripts/setup.sh
 jobs="$(nproc)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
-# The product is always built, also where its tests run on the 64-bit build.
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-if [ "$VELMARIN_WINDOWS_PRESET" != windows ]; then
+if [ "$VELMARIN_WINDOWS_PRESET" = windows ]; then
+  cmake --build --preset windows -j "$jobs"
+else
+  # The product is built all the same; its tests run on the 64-bit build.
   echo "test: this machine cannot run 32-bit code; the Wine tests use the $VELMARIN_WINDOWS_PRESET build" >&2
+  cmake --build --preset windows -j "$jobs" --target velmarin
   cmake --preset "$VELMARIN_WINDOWS_PRESET" >/dev/null
   cmake --build --preset "$VELMARIN_WINDOWS_PRESET" -j "$jobs"
 fi
