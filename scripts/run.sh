@@ -17,12 +17,12 @@ MSG
 fi
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows
+cmake --build --preset windows --target velmarin
 exe=build/windows/velmarin.exe
 if [ "$VELMARIN_WINDOWS_PRESET" != windows ]; then
   echo "run: this machine cannot run 32-bit code; starting the 64-bit build of the same sources" >&2
   cmake --preset "$VELMARIN_WINDOWS_PRESET" >/dev/null
-  cmake --build --preset "$VELMARIN_WINDOWS_PRESET"
+  cmake --build --preset "$VELMARIN_WINDOWS_PRESET" --target velmarin
   exe="build/$VELMARIN_WINDOWS_PRESET/velmarin.exe"
 fi
 exec env LC_ALL="$VELMARIN_WINE_LOCALE" "$VELMARIN_WINE_LOADER" "$exe"
