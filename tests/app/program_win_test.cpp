@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "kit/gdi_win.h"
+
+namespace velmarin {
 namespace {
 
 struct Rgb {
@@ -81,20 +85,18 @@ class ScreenShot {
     width_ = r.right - r.left;
     height_ = r.bottom - r.top;
     pixels_.resize(static_cast<size_t>(width_) * height_);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+    const kit::gdi::WindowDc screen(nullptr);
+    const kit::gdi::MemoryDc memory(CreateCompatibleDC(screen.dc()));
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width_, height_, screen, left_, top_, SRCCOPY);
+    const kit::gdi::Object<HBITMAP> bitmap(
+        CreateDIBSection(screen.dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!memory || !bitmap) return;
+    const kit::gdi::Selection selected(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, width_, height_, screen.dc(), left_, top_, SRCCOPY);
     GdiFlush();
     memcpy(pixels_.data(), bits, pixels_.size() * 4);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
   }
   Rgb at(int x, int y) const {
     const DWORD p = pixels_[static_cast<size_t>(y) * width_ + x];
@@ -186,3 +188,4 @@ TEST(Program, MinimisedKeepsRunningAndComesBack) {
 }
 
 }  // namespace
+}  // namespace velmarin
