@@ -131,6 +131,14 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       window_.OnTimer(static_cast<TimerId>(wparam));
       return 0;
 
+    // Another window took the mouse during a press: the press ends here.
+    // A capture change from our own release finds no press under way.
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != hwnd_) window_.OnCaptureLost();
+      break;
+    case WM_CANCELMODE:  // passed on: the default handling releases the capture
+      window_.OnCaptureLost();
+      break;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
       window_.OnMouse({MouseAction::Leave, 0, 0, 0, HeldModifiers()});

@@ -185,6 +185,34 @@ TEST_F(WindowHostTest, MouseReachesTheControlUnderIt) {
   EXPECT_EQ(GetFocus(), window_) << "a press gives the window the keyboard focus";
 }
 
+TEST_F(WindowHostTest, AnotherWindowTakingTheMouseEndsThePress) {
+  RecordingControl& control = AddControl();
+  Show();
+  KitWindow& kit = host_->window();
+  kit.TakeMouse(control);
+  ASSERT_EQ(GetCapture(), window_);
+  kit.LetGoMouse(control);  // our own release loses nothing
+  EXPECT_TRUE(control.mouse.empty());
+
+  kit.TakeMouse(control);
+  HWND other = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetCapture(other);
+  EXPECT_EQ(kit.mouse_owner(), nullptr);
+  ReleaseCapture();
+  DestroyWindow(other);
+
+  kit.TakeMouse(control);
+  SendMessageW(window_, WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(kit.mouse_owner(), nullptr);
+  EXPECT_NE(GetCapture(), window_);
+
+  ASSERT_EQ(control.mouse.size(), 2u);
+  EXPECT_EQ(control.mouse[0].action, MouseAction::CaptureLost);
+  EXPECT_EQ(control.mouse[1].action, MouseAction::CaptureLost);
+}
+
 TEST_F(WindowHostTest, KeysAndCharactersReachTheFocusedControl) {
   RecordingControl& control = AddControl();
   Show();
