@@ -7,6 +7,7 @@
 #include <imm.h>
 
 #include "kit/clipboard_text_win.h"
+#include "kit/system_menu_win.h"
 
 // Windows keeps the stack only 4-byte aligned on 32-bit x86; code that
 // Windows calls back into may run SSE2 code and needs it realigned.
@@ -100,6 +101,15 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NCPAINT: return 0;
     case WM_NCACTIVATE: return TRUE;
     case WM_ERASEBKGND: return 1;
+    case WM_SYSCOMMAND:
+      // The system's keyboard menu would draw its caption icon over the skin.
+      // With no menu bar, Alt and F10 alone have nothing to open; Alt+Space
+      // opens the system menu here. Alt+F4 is SC_CLOSE and goes on.
+      if ((wparam & 0xFFF0) == SC_KEYMENU) {
+        if (lparam == VK_SPACE) OpenSystemMenu(hwnd_);
+        return 0;
+      }
+      break;
 
     // One present routine: the requested part of the last composed picture.
     case WM_PAINT: {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   HWND window() const { return window_; }
+  DWORD id() const { return process_.dwProcessId; }
   int windows_seen() const { return windows_seen_; }
 
   // The exit code once the process has ended within the time, else STILL_ACTIVE.
@@ -113,6 +116,58 @@ class ScreenShot {
   int left_, top_, width_, height_;
   std::vector<DWORD> pixels_;
 };
+
+// Keys as the user presses them, through the system's input: pressed in
+// order, released in reverse.
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (size_t i = keys.size(); i-- > 0;) {
+    INPUT release = inputs[i];
+    release.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(release);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+BOOL CALLBACK FindMenu(HWND hwnd, LPARAM search) {
+  auto* process_and_found = reinterpret_cast<std::pair<DWORD, bool>*>(search);
+  DWORD pid = 0;
+  char name[16] = {};
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == process_and_found->first && IsWindowVisible(hwnd) && GetClassNameA(hwnd, name, sizeof name) &&
+      std::strcmp(name, "#32768") == 0)
+    process_and_found->second = true;
+  return TRUE;
+}
+
+// Whether the process shows a popup menu (window class #32768).
+bool MenuOpen(DWORD process) {
+  std::pair<DWORD, bool> search{process, false};
+  EnumWindows(&FindMenu, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+// Polls `condition` until it holds, for at most `ms`.
+template <typename Condition>
+bool Within(DWORD ms, Condition condition) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > ms) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Whether `area` of the window looks as in `before` at every look over `ms`.
+bool StaysAsBefore(HWND window, const ScreenShot& before, RECT area, DWORD ms) {
+  return !Within(ms, [&] { return !before.SameArea(ScreenShot(window), area); });
+}
 
 bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > 150; }
 bool White(Rgb c) { return c.r >= 245 && c.g >= 245 && c.b >= 245; }
@@ -184,6 +239,34 @@ TEST(Program, MinimisedKeepsRunningAndComesBack) {
   Sleep(300);
   EXPECT_FALSE(IsIconic(program.window()));
   PostMessageA(program.window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.ExitCode(5000), 0u);
+}
+
+// The keys of the system's keyboard menu leave the skin as composed: the
+// window has no caption for the system to draw into.
+TEST(Program, MenuKeysLeaveTheSkinAsComposedAndAltF4Closes) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  SetForegroundWindow(program.window());
+  Sleep(800);
+  const ScreenShot before(program.window());
+  const RECT still{0, 0, 560, 701};  // all but the animated logo
+
+  PressKeys({VK_MENU});
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still, 600)) << "after Alt";
+  PressKeys({VK_F10});
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still, 600)) << "after F10";
+
+  PressKeys({VK_MENU, VK_SPACE});
+  ASSERT_TRUE(Within(3000, [&] { return MenuOpen(program.id()); })) << "Alt+Space opens the system menu";
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(Within(3000, [&] { return !MenuOpen(program.id()); }));
+  EXPECT_TRUE(Within(1000, [&] { return before.SameArea(ScreenShot(program.window()), still); }))
+      << "the composed picture again once the menu has closed";
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still, 600)) << "after Alt+Space and Escape";
+  EXPECT_EQ(program.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
+
+  PressKeys({VK_MENU, VK_F4});
   EXPECT_EQ(program.ExitCode(5000), 0u);
 }
 
