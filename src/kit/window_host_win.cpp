@@ -138,6 +138,7 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
     case WM_TIMER:
       if (!OwnsTimer(wparam)) break;
+      if (wparam == kRepaintTimer) FollowPointer();
       window_.OnTimer(static_cast<TimerId>(wparam));
       return 0;
 
@@ -151,7 +152,7 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
-      window_.OnMouse({MouseAction::Leave, 0, 0, 0, HeldModifiers()});
+      FollowPointer();
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
@@ -173,7 +174,10 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
     default:
       if (const std::optional<MouseInput> mouse = TranslateMouse(hwnd_, message, wparam, lparam)) {
-        if (message == WM_MOUSEMOVE) TrackLeave();
+        if (message == WM_MOUSEMOVE) {
+          pointer_in_ = true;
+          TrackLeave();
+        }
         window_.OnMouse(*mouse);
         return 0;
       }
@@ -206,6 +210,28 @@ void KitWindowHost::TrackLeave() {
   if (tracking_leave_) return;
   TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
   tracking_leave_ = TrackMouseEvent(&track) != 0;
+}
+
+// The system's leave notification alone is not enough: Wine polls for it at
+// the hover interval and reports it up to 0.4 s late, and it sends no move
+// when the pointer comes back to the pixel where it left. So each repaint
+// tick also looks where the pointer is, and hover follows within a tick.
+void KitWindowHost::FollowPointer() {
+  if (!hwnd_ || window_.mouse_owner()) return;  // a press: the owner gets every move
+  POINT at{};
+  if (!GetCursorPos(&at)) return;
+  // A disabled window (under a modal box) takes no mouse input.
+  const bool over = IsWindowEnabled(hwnd_) && WindowFromPoint(at) == hwnd_;
+  if (!over) {
+    if (!pointer_in_) return;
+    pointer_in_ = false;
+    window_.OnMouse({MouseAction::Leave, 0, 0, 0, HeldModifiers()});
+    return;
+  }
+  TrackLeave();  // again, after a leave reported too soon
+  if (pointer_in_ || !ScreenToClient(hwnd_, &at)) return;
+  pointer_in_ = true;  // back without a move: hover is found again
+  window_.OnMouse({MouseAction::Move, at.x, at.y, 0, HeldModifiers()});
 }
 
 bool KitWindowHost::OwnsTimer(WPARAM id) const {
