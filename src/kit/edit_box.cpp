@@ -2,6 +2,7 @@
 #include "kit/edit_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/blend.h"
 #include "kit/corner_clip.h"
@@ -387,6 +388,9 @@ void EditBox::OnKey(const KeyInput& input) {
 }
 
 void EditBox::OnText(const TextInput& input) {
+  // The character of the Enter that chose from the menu comes after it closed.
+  const bool menu_enter = std::exchange(menu_enter_pending_, false);
+  if (menu_enter && !input.from_input_method && input.char_code == 0x0D) return;
   if (menu_.open() || disabled_) return;  // Enter and Escape belong to the menu
   if (input.from_input_method) {
     Edited(model_.InsertComposition(input.cp936));
@@ -474,6 +478,7 @@ void EditBox::OnMenuKey(const KeyInput& input) {
       if (!chosen.enabled) return;
       const int command = chosen.command;
       CloseMenu();
+      menu_enter_pending_ = true;
       RunCommand(command);
       return;
     }

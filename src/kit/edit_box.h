@@ -112,6 +112,7 @@ class EditBox : public KitControl {
   ContextMenu menu_;
   AdvanceCache menu_advances_;
   Layer* menu_layer_ = nullptr;
+  bool menu_enter_pending_ = false;  // Enter chose from the menu; its character is not typed
 };
 
 }  // namespace velmarin::kit
