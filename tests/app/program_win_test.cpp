@@ -210,6 +210,14 @@ int ThumbTop(const ScreenShot& shot) {
   return -1;
 }
 
+// Clicks into the edit box and pastes the clipboard over its whole text.
+void PasteOverTheEditText(User& user) {
+  user.Click(600, 200);
+  user.Key('A', VK_CONTROL);
+  user.Key('V', VK_CONTROL);
+}
+
+constexpr RECT kEditBox{568, 176, 816, 408};
 constexpr RECT kCaptionFirstLine{328, 80, 460, 110};
 constexpr RECT kSlider{620, 56, 816, 88};
 
@@ -238,15 +246,15 @@ TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
   ASSERT_TRUE(program.window());
   Sleep(800);
   User user(program.window());
-  user.Click(600, 200);
-  user.Key('A', VK_CONTROL);
-  user.Key('V', VK_CONTROL);
-  Sleep(300);
+  const ScreenShot before(program.window());
+  PasteOverTheEditText(user);
+  ASSERT_TRUE(WaitForChange(program.window(), before, kEditBox));
+  Sleep(100);  // the repaint tick after the last key
   const ScreenShot pasted(program.window());
   const int bottom = ThumbTop(pasted);
   EXPECT_GT(bottom, 350) << "the thumb stands at the end of the track";
   for (int i = 0; i < 5; ++i) user.Wheel(true);
-  Sleep(300);
+  ASSERT_TRUE(WaitForChange(program.window(), pasted, kEditBox));
   const ScreenShot wheeled(program.window());
   const int after = ThumbTop(wheeled);
   EXPECT_GT(after, 0);
@@ -266,9 +274,7 @@ TEST(Program, KeystrokeTimesInALongAndAShortText) {
     ASSERT_TRUE(program.window());
     Sleep(800);
     User user(program.window());
-    user.Click(600, 200);
-    user.Key('A', VK_CONTROL);
-    user.Key('V', VK_CONTROL);
+    PasteOverTheEditText(user);
     for (int i = 0; i < 20; ++i) user.Key(VK_UP);
     Sleep(300);
     // The character, then the repaint tick that puts it on the screen.
