@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "kit/picture_header.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -20,10 +22,6 @@ using namespace Gdiplus::DllExports;
 constexpr GUID kFrameDimensionTime = {
     0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 
-// Refused outright: their pixel count would not fit a 32-bit process anyway,
-// and the check keeps width * height * 4 far from overflowing.
-constexpr UINT kMaxSide = 1u << 16;
-constexpr unsigned long long kMaxPixels = 1ull << 28;
 
 // The number of frames in time, or 0 when the picture has no time dimension.
 UINT TimeFrameCount(GpImage* image) {
@@ -66,6 +64,7 @@ Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
   const BitmapData& data = bits.data();
   if (!data.Scan0 || data.Width < width || data.Height < height) return {};
   Pixmap frame(static_cast<int>(width), static_cast<int>(height));
+  if (frame.empty()) return {};  // no memory for it
   const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
   for (UINT y = 0; y < height; ++y)  // the stride may be negative for a bottom-up bitmap
     std::memcpy(frame.view().row(static_cast<int>(y)),
@@ -77,9 +76,8 @@ std::unique_ptr<DecodedPicture> DecodeBitmap(GpBitmap* bitmap) {
   UINT width = 0, height = 0;
   if (GdipGetImageWidth(bitmap, &width) != Ok || GdipGetImageHeight(bitmap, &height) != Ok)
     return nullptr;
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-      static_cast<unsigned long long>(width) * height > kMaxPixels)
-    return nullptr;
+  // A format whose header we do not read is held to the same limit here.
+  if (!PictureSizeFits({width, height})) return nullptr;
 
   auto picture = std::make_unique<DecodedPicture>();
   const UINT in_time = TimeFrameCount(bitmap);
@@ -100,7 +98,26 @@ std::unique_ptr<DecodedPicture> DecodeBitmap(GpBitmap* bitmap) {
 }  // namespace
 
 std::unique_ptr<DecodedPicture> GdiplusDecoder::Decode(const std::uint8_t* bytes, std::size_t size) {
+  if (std::unique_ptr<DecodedPicture> checked = checked_.Take(bytes, size)) return checked;
+  return DecodeNew(bytes, size);
+}
+
+PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes || size == 0) return PictureVerdict::kEmpty;
+  if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
+    return declared->width > 0 && declared->height > 0 ? PictureVerdict::kTooLarge : PictureVerdict::kNotAPicture;
+  std::unique_ptr<DecodedPicture> decoded = DecodeNew(bytes, size);
+  if (!decoded) return PictureVerdict::kNotAPicture;
+  checked_.Keep(bytes, size, std::move(decoded));
+  return PictureVerdict::kShows;
+}
+
+std::unique_ptr<DecodedPicture> GdiplusDecoder::DecodeNew(const std::uint8_t* bytes, std::size_t size) {
   if (!session_.ok() || !bytes || size == 0 || size > UINT_MAX) return nullptr;
+  // A header that claims more than we can hold is not handed to GDI+, which
+  // would try to allocate all of it.
+  if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
+    return nullptr;
   // The stream copies the bytes; GDI+ reads from it for as long as the bitmap lives.
   const gdiplus::Stream stream(SHCreateMemStream(bytes, static_cast<UINT>(size)));
   if (!stream) return nullptr;

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "kit/blend.h"
-#include "kit/code_page_win.h"
 #include "kit/edit_model.h"
 #include "kit/font_rules.h"
 #include "kit/gdiplus_font_win.h"
 #include "kit/text_halo.h"
+#include "runtime/code_page_win.h"
 
 namespace velmarin::kit {
+
+using runtime::WideFromCp936;
+
 namespace {
 
 using namespace Gdiplus;

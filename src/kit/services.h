@@ -26,12 +26,28 @@ struct DecodedPicture {
   int frame_count = 0;        // frames in time: a GIF's count, 0 for a still picture
 };
 
+// What a picture box would make of some bytes.
+enum class PictureVerdict {
+  kShows,        // a picture
+  kEmpty,        // no bytes at all
+  kNotAPicture,  // bytes the decoder does not read, or a damaged picture
+  kTooLarge,     // a picture larger than the program can hold
+};
+
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
   // Every frame of the picture in `bytes`, decoded once; null when the bytes
   // are empty or are no picture the decoder reads.
   virtual std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) = 0;
+  // Whether a picture box given these bytes would show a picture, and if not
+  // why, so that a caller can refuse them before the box drops the picture it
+  // has. A decoder may keep what it decoded here for the next Decode of the
+  // same bytes, so that a checked picture is decoded once.
+  virtual PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) {
+    if (bytes == nullptr || size == 0) return PictureVerdict::kEmpty;
+    return Decode(bytes, size) ? PictureVerdict::kShows : PictureVerdict::kNotAPicture;
+  }
 };
 
 // A font as the kit draws it (see FontDef for the meaning of each field).
