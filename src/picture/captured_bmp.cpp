@@ -39,12 +39,14 @@ void PackColours(const kit::Pixel* in, int count, std::uint8_t* out) {
   int i = 0;
   for (; i + 4 <= count; i += 4, out += 12) {
     const std::uint32_t p0 = in[i], p1 = in[i + 1], p2 = in[i + 2], p3 = in[i + 3];
-    const std::uint32_t words[3] = {
-        (p0 & 0xFFFFFF) | (p1 << 24),
-        ((p1 >> 8) & 0xFFFF) | (p2 << 16),
-        ((p2 >> 16) & 0xFF) | (p3 << 8),
-    };
-    std::memcpy(out, words, sizeof words);
+    // Three stores of their own: one store of a packed array would stall
+    // on reading back the words just written.
+    const std::uint32_t w0 = (p0 & 0xFFFFFF) | (p1 << 24);
+    const std::uint32_t w1 = ((p1 >> 8) & 0xFFFF) | (p2 << 16);
+    const std::uint32_t w2 = ((p2 >> 16) & 0xFF) | (p3 << 8);
+    std::memcpy(out, &w0, 4);
+    std::memcpy(out + 4, &w1, 4);
+    std::memcpy(out + 8, &w2, 4);
   }
   for (; i < count; ++i, out += 3) {
     out[0] = static_cast<std::uint8_t>(kit::PixelB(in[i]));
