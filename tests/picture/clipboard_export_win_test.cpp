@@ -12,8 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "kit/gdi_win.h"
-#include "picture/captured_bmp.h"
+#include "support/marked_bitmap_win.h"
 
 namespace velmarin::picture {
 namespace {
@@ -25,10 +24,7 @@ class ClipboardExportTest : public ::testing::Test {
     owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(owner_);
     SetFocus(nullptr);  // the program's window need not hold the focus
-    kit::Pixmap pixels(5, 3);
-    pixels.view().at(0, 0) = kit::MakePixel(255, 0xFF, 0, 0);
-    pixels.view().at(4, 2) = kit::MakePixel(255, 0, 0x80, 0xFF);
-    bmp_ = CapturedBmpFromPicture(pixels.view(), {0, 0, 5, 3});
+    bmp_ = test::MarkedBmp();
   }
   void TearDown() override {
     DestroyWindow(owner_);
@@ -66,17 +62,7 @@ TEST_F(ClipboardExportTest, TheBitmapGoesOnTheClipboardOwnedByTheWindow) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
   ASSERT_TRUE(bitmap);
-  BITMAP size{};
-  ASSERT_TRUE(GetObjectW(bitmap, sizeof size, &size));
-  EXPECT_EQ(size.bmWidth, 5);
-  EXPECT_EQ(size.bmHeight, 3);
-  {
-    const kit::gdi::WindowDc screen(nullptr);
-    const kit::gdi::MemoryDc dc(CreateCompatibleDC(screen.dc()));
-    const kit::gdi::Selection selected(dc.get(), bitmap);
-    EXPECT_EQ(GetPixel(dc.get(), 0, 0), RGB(0xFF, 0, 0));
-    EXPECT_EQ(GetPixel(dc.get(), 4, 2), RGB(0, 0x80, 0xFF));
-  }
+  test::ExpectMarkedBitmap(bitmap);
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
   CloseClipboard();
 }

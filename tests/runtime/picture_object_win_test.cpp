@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/gdi_win.h"
-#include "picture/captured_bmp.h"
 #include "picture/clipboard_export.h"
+#include "support/marked_bitmap_win.h"
 
 namespace velmarin::runtime {
 namespace {
@@ -26,28 +25,12 @@ HBITMAP HandleOf(const ObjectVar& var) {
 }
 
 TEST_F(PictureObjectTest, ABmpBecomesAPictureThatOwnsItsBitmap) {
-  kit::Pixmap pixels(5, 3);
-  pixels.view().at(0, 0) = kit::MakePixel(255, 0xFF, 0, 0);  // top left red
-  pixels.view().at(4, 2) = kit::MakePixel(255, 0, 0, 0xFF);  // bottom right blue
-  const ByteArray bmp = picture::CapturedBmpFromPicture(pixels.view(), {0, 0, 5, 3});
-
   ObjectVar var;
-  EXPECT_EQ(MakePictureObject(var, bmp), 1);
+  EXPECT_EQ(MakePictureObject(var, test::MarkedBmp()), 1);
   ASSERT_FALSE(var.empty());
   HBITMAP bitmap = HandleOf(var);
   ASSERT_NE(bitmap, nullptr);
-  BITMAP size{};
-  ASSERT_TRUE(GetObjectW(bitmap, sizeof size, &size));
-  EXPECT_EQ(size.bmWidth, 5);
-  EXPECT_EQ(size.bmHeight, 3);
-  {
-    const kit::gdi::WindowDc screen(nullptr);
-    const kit::gdi::MemoryDc dc(CreateCompatibleDC(screen.dc()));
-    const kit::gdi::Selection selected(dc.get(), bitmap);
-    EXPECT_EQ(GetPixel(dc.get(), 0, 0), RGB(0xFF, 0, 0));
-    EXPECT_EQ(GetPixel(dc.get(), 4, 2), RGB(0, 0, 0xFF));
-    EXPECT_EQ(GetPixel(dc.get(), 2, 1), RGB(0, 0, 0));
-  }
+  test::ExpectMarkedBitmap(bitmap);
 
   ReleaseObjectVar(var);
   EXPECT_TRUE(var.empty());
@@ -66,9 +49,8 @@ TEST_F(PictureObjectTest, BytesThatDoNotDecodeGiveAPictureWithoutABitmap) {
 }
 
 TEST_F(PictureObjectTest, NamesThatDoNotBindGiveZero) {
-  const kit::Pixmap pixels(2, 2);
   ObjectVar var;
-  MakePictureObject(var, picture::CapturedBmpFromPicture(pixels.view(), {0, 0, 2, 2}));
+  MakePictureObject(var, test::MarkedBmp());
   EXPECT_NE(GetObjectNumber(var, "Handle"), 0.0);
   EXPECT_EQ(GetObjectNumber(var, "NoSuchProperty"), 0.0);
 }
