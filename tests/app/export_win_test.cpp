@@ -20,6 +20,7 @@ using test::Notice;
 using test::ReadAndCloseNotice;
 using test::RunningProgram;
 using test::ScreenShot;
+using test::User;
 using test::WaitFor;
 using test::WaitForNotice;
 
@@ -138,7 +139,7 @@ int BitmapDifferences(HBITMAP bitmap, const ScreenShot& shot) {
 // A click on the slider's track near its start sets a low opacity, which
 // the panel shows on the next repaint; gives the panel as it then shows.
 ScreenShot ChangeOpacity(const RunningProgram& program, const ScreenShot& before) {
-  program.Click(kSliderNearItsStart.x, kSliderNearItsStart.y);
+  User(program.window()).Click(kSliderNearItsStart.x, kSliderNearItsStart.y);
   EXPECT_TRUE(WaitFor([&] {
     return !ScreenShot(PanelOnScreen(program.window())).SameArea(before, {0, 0, kPanelWidth, kPanelHeight});
   })) << "the photo's opacity changed on the screen";
@@ -158,7 +159,7 @@ TEST_F(ExportTest, SaveWritesThePanelAsShownAndReplacesItNextTime) {
   RunningProgram program;
   WaitForPanel(program);
   const ScreenShot shown = SteadyPanel(program.window());
-  program.Click(kSaveButton.x, kSaveButton.y);
+  User(program.window()).Click(kSaveButton.x, kSaveButton.y);
   const Notice notice = ReadAndCloseNotice(program);
   EXPECT_EQ(notice.caption, L"信息：");
   EXPECT_EQ(notice.text, kSaved);
@@ -175,7 +176,7 @@ TEST_F(ExportTest, SaveWritesThePanelAsShownAndReplacesItNextTime) {
 
   // A changed opacity, once painted, is in the next save, which replaces the first.
   const ScreenShot changed = ChangeOpacity(program, SteadyPanel(program.window()));
-  program.Click(kSaveButton.x, kSaveButton.y);
+  User(program.window()).Click(kSaveButton.x, kSaveButton.y);
   EXPECT_EQ(ReadAndCloseNotice(program).text, kSaved);
   const std::vector<std::uint8_t> second = ReadBytes(SavedFile());
   ASSERT_EQ(second.size(), 1020150u);
@@ -209,7 +210,7 @@ TEST_F(ExportTest, SaveOfACoveredPanelIsTheUncoveredPanel) {
     return red.r == 255 && red.g == 0 && red.b == 0;
   }));
 
-  program.Click(kSaveButton.x, kSaveButton.y);
+  User(program.window()).Click(kSaveButton.x, kSaveButton.y);
   EXPECT_EQ(ReadAndCloseNotice(program).text, kSaved);
   DestroyWindow(cover);
   const std::vector<std::uint8_t> file = ReadBytes(SavedFile());
@@ -233,7 +234,7 @@ TEST_F(ExportTest, SaveThatCannotReplaceTheFileSaysSoAndKeepsIt) {
     HANDLE held = way.held_open ? CreateFileW(SavedFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                                 : INVALID_HANDLE_VALUE;
 
-    program.Click(kSaveButton.x, kSaveButton.y);
+    User(program.window()).Click(kSaveButton.x, kSaveButton.y);
     const Notice notice = ReadAndCloseNotice(program);
     EXPECT_TRUE(StartsWith(notice.text, L"高清图片没有保存到桌面")) << notice.text;
     EXPECT_EQ(notice.text.find(L"已经保存"), std::wstring::npos);
@@ -259,7 +260,7 @@ TEST_F(ExportTest, CopyPutsThePanelOnTheClipboardOwnedByTheWindow) {
   RunningProgram program;
   WaitForPanel(program);
   const ScreenShot shown = SteadyPanel(program.window());
-  program.Click(kCopyButton.x, kCopyButton.y);
+  User(program.window()).Click(kCopyButton.x, kCopyButton.y);
   const Notice notice = WaitForNotice(program);
   EXPECT_EQ(notice.caption, L"信息：");
   EXPECT_EQ(notice.text, kCopied);
@@ -272,7 +273,7 @@ TEST_F(ExportTest, CopyPutsThePanelOnTheClipboardOwnedByTheWindow) {
   // The next copy replaces it with the panel as it shows then.
   const DWORD sequence = GetClipboardSequenceNumber();
   const ScreenShot changed = ChangeOpacity(program, SteadyPanel(program.window()));
-  program.Click(kCopyButton.x, kCopyButton.y);
+  User(program.window()).Click(kCopyButton.x, kCopyButton.y);
   EXPECT_EQ(ReadAndCloseNotice(program).text, kCopied);
   EXPECT_NE(GetClipboardSequenceNumber(), sequence);
   EXPECT_EQ(ClipboardDifferences(changed), 0);
@@ -305,7 +306,7 @@ TEST_F(ExportTest, CopyWhileAnotherProgramHoldsTheClipboardSaysSoAndKeepsIt) {
   CloseClipboard();
 
   ASSERT_TRUE(OpenClipboard(owner));  // and held open while the program copies
-  program.Click(kCopyButton.x, kCopyButton.y);
+  User(program.window()).Click(kCopyButton.x, kCopyButton.y);
   const Notice notice = ReadAndCloseNotice(program);
   EXPECT_TRUE(StartsWith(notice.text, L"复制到剪辑板失败")) << notice.text;
   EXPECT_TRUE(CloseClipboard()) << "the holder can still close it";

@@ -64,21 +64,6 @@ class RunningProgram {
     return code;
   }
 
-  // A left click at a point of the window, through the input system.
-  void Click(int x, int y) const {
-    RECT r;
-    GetWindowRect(window_, &r);
-    SetCursorPos(r.left + x, r.top + y);
-    Sleep(50);
-    INPUT press[2] = {};
-    press[0].type = press[1].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &press[0], sizeof(INPUT));
-    Sleep(50);
-    SendInput(1, &press[1], sizeof(INPUT));
-  }
-
  private:
   static BOOL CALLBACK FindOwnWindow(HWND hwnd, LPARAM self_param) {
     auto* self = reinterpret_cast<RunningProgram*>(self_param);
@@ -94,6 +79,59 @@ class RunningProgram {
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   int windows_seen_ = 0;
+};
+
+// Input as the user gives it, through the system's input queue.
+class User {
+ public:
+  explicit User(HWND window) : window_(window) {
+    GetWindowRect(window, &rect_);
+    SetForegroundWindow(window);
+  }
+  void MoveTo(int x, int y) { Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
+  void Click(int x, int y, bool right = false) {
+    MoveTo(x, y);
+    Mouse((right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE, x, y);
+    Mouse((right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE, x, y);
+  }
+  // One notch; away from the user is up.
+  void Wheel(bool away) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(away ? WHEEL_DELTA : -WHEEL_DELTA);
+    Send(input);
+  }
+  void Key(WORD virtual_key, WORD held = 0) {
+    if (held) KeyEvent(held, 0);
+    KeyEvent(virtual_key, 0);
+    KeyEvent(virtual_key, KEYEVENTF_KEYUP);
+    if (held) KeyEvent(held, KEYEVENTF_KEYUP);
+  }
+
+ private:
+  void Mouse(DWORD flags, int x, int y) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ((rect_.left + x) * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ((rect_.top + y) * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags;
+    Send(input);
+  }
+  void KeyEvent(WORD virtual_key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtual_key;
+    input.ki.dwFlags = flags;
+    Send(input);
+  }
+  void Send(INPUT& input) {
+    SendInput(1, &input, sizeof input);
+    Sleep(60);  // the program takes each event before the next
+  }
+
+  HWND window_;
+  RECT rect_{};
 };
 
 // A message box of the program: caption and text as it showed them.
