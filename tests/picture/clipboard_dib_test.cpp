@@ -119,7 +119,7 @@ TEST_P(AcceptedBlock, BecomesABmpFileOfTheSamePicture) {
     return;
   }
   EXPECT_EQ(compression, 0u);
-  EXPECT_EQ(ReadBmp(bmp), c.picture);
+  EXPECT_EQ(ReadBmp(bmp), c.picture.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealBlocks, AcceptedBlock, ::testing::ValuesIn(testing::AcceptedBlocks()),

@@ -17,23 +17,29 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-// 3 x 2, top row first, no two pixels alike, every channel 0 or 255 so that
-// 5- and 6-bit channels hold them exactly. The odd width pads 24-bit rows.
-inline const std::vector<Rgb> kColourPicture = {
+// A picture, top row first.
+struct Picture {
+  int width, height;
+  std::vector<Rgb> pixels;
+  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// 3 x 2, no two pixels alike, every channel 0 or 255 so that 5- and 6-bit
+// channels hold them exactly. The odd width pads 24-bit rows.
+inline const Picture kColourPicture = {3, 2, {
     {255, 0, 0}, {0, 255, 0}, {0, 0, 255},      // red, green, blue
     {255, 255, 255}, {0, 0, 0}, {255, 255, 0},  // white, black, yellow
-};
+}};
 // The same size in black and white, for 1 bit a pixel.
-inline const std::vector<Rgb> kMonoPicture = {
+inline const Picture kMonoPicture = {3, 2, {
     {255, 255, 255}, {0, 0, 0}, {255, 255, 255},
     {0, 0, 0}, {0, 0, 0}, {255, 255, 255},
-};
-inline constexpr int kPictureWidth = 3, kPictureHeight = 2;
+}};
 
 struct DibBlock {
   std::string name;
   Bytes block;
-  std::vector<Rgb> picture;  // what the block shows, top row first
+  Picture picture;  // what the block shows
 };
 // Test names and messages show a block by its name, not its bytes.
 inline void PrintTo(const DibBlock& b, std::ostream* os) { *os << b.name; }
@@ -86,22 +92,22 @@ inline std::uint32_t Place(std::uint8_t value, std::uint32_t mask) {
 // The picture's rows in storage order (bottom row first unless top-down),
 // each padded to 4 bytes, every pixel written by `put`.
 template <typename Put>
-Bytes Rows(const std::vector<Rgb>& picture, bool top_down, Put put) {
+Bytes Rows(const Picture& picture, bool top_down, Put put) {
   Bytes out;
-  for (int r = 0; r < kPictureHeight; ++r) {
-    const int y = top_down ? r : kPictureHeight - 1 - r;
-    for (int x = 0; x < kPictureWidth; ++x) put(out, picture[y * kPictureWidth + x]);
+  for (int r = 0; r < picture.height; ++r) {
+    const int y = top_down ? r : picture.height - 1 - r;
+    for (int x = 0; x < picture.width; ++x) put(out, picture.at(x, y));
     while (out.size() % 4) out.push_back(0);
   }
   return out;
 }
 
-inline Bytes Pixels32(const std::vector<Rgb>& picture, Masks m, bool top_down = false) {
+inline Bytes Pixels32(const Picture& picture, Masks m, bool top_down = false) {
   return Rows(picture, top_down, [&](Bytes& out, Rgb c) {
     Put32(out, Place(c.r, m.red) | Place(c.g, m.green) | Place(c.b, m.blue));
   });
 }
-inline Bytes Pixels16(const std::vector<Rgb>& picture, Masks m) {
+inline Bytes Pixels16(const Picture& picture, Masks m) {
   return Rows(picture, false, [&](Bytes& out, Rgb c) {
     Put16(out, Place(c.r, m.red) | Place(c.g, m.green) | Place(c.b, m.blue));
   });
@@ -125,9 +131,18 @@ inline constexpr Masks kBgr{0xFF0000, 0xFF00, 0xFF};
 
 // The 32-bit bit-field block that Windows and Wine make of a bitmap put on
 // the clipboard (40-byte header, masks blue-green-red, then the rows).
-inline Bytes ScreenshotBlock(const std::vector<Rgb>& picture = kColourPicture) {
-  return Join({InfoHeader(40, kPictureWidth, kPictureHeight, 32, kBiBitFields), MaskBytes(kBgr),
+inline Bytes ScreenshotBlock(const Picture& picture = kColourPicture) {
+  return Join({InfoHeader(40, picture.width, picture.height, 32, kBiBitFields), MaskBytes(kBgr),
                Pixels32(picture, kBgr)});
+}
+inline Bytes Rgb24Block(const Picture& picture) {
+  return Join({InfoHeader(40, picture.width, picture.height, 24, kBiRgb),
+               Rows(picture, false, [](Bytes& out, Rgb c) { out.insert(out.end(), {c.b, c.g, c.r}); })});
+}
+inline constexpr Masks k565{0xF800, 0x07E0, 0x001F};
+inline Bytes BitFields565Block(const Picture& picture) {
+  return Join({InfoHeader(40, picture.width, picture.height, 16, kBiBitFields), MaskBytes(k565),
+               Pixels16(picture, k565)});
 }
 
 // The colour picture as indexes into a table of its six colours.
@@ -139,7 +154,7 @@ inline Bytes ColourTable(const std::vector<Rgb>& colours) {
 
 // Every block the conversion takes, with the picture it shows.
 inline std::vector<DibBlock> AcceptedBlocks() {
-  const Masks m565{0xF800, 0x07E0, 0x001F}, m555{0x7C00, 0x03E0, 0x001F};
+  const Masks m565 = k565, m555{0x7C00, 0x03E0, 0x001F};
   const Masks rgb_order{0xFF, 0xFF00, 0xFF0000};
   const Masks v5{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
   Bytes larger = ScreenshotBlock();
@@ -151,21 +166,17 @@ inline std::vector<DibBlock> AcceptedBlocks() {
     for (int x = 0; x < 3; ++x) rle8.insert(rle8.end(), {1, static_cast<std::uint8_t>(y * 3 + x)});
     rle8.insert(rle8.end(), {0, static_cast<std::uint8_t>(y == 0 ? 1 : 0)});  // end of line, then of bitmap
   }
-  Bytes rle8_header = InfoHeader(40, kPictureWidth, kPictureHeight, 8, kBiRle8, 6);
+  Bytes rle8_header = InfoHeader(40, 3, 2, 8, kBiRle8, 6);
   rle8_header[20] = static_cast<std::uint8_t>(rle8.size());
   // 1 bit: white black white / black black white, bottom row first, MSB first.
   const Bytes mono = {0b00100000, 0, 0, 0, 0b10100000, 0, 0, 0};
   return {
       {"Bgr32BitFields", ScreenshotBlock(), kColourPicture},
       {"Rgb32", Join({InfoHeader(40, 3, 2, 32, kBiRgb), Pixels32(kColourPicture, kBgr)}), kColourPicture},
-      {"Rgb24OddWidth",
-       Join({InfoHeader(40, 3, 2, 24, kBiRgb),
-             Rows(kColourPicture, false, [](Bytes& out, Rgb c) { out.insert(out.end(), {c.b, c.g, c.r}); })}),
-       kColourPicture},
-      {"BitFields565", Join({InfoHeader(40, 3, 2, 16, kBiBitFields), MaskBytes(m565), Pixels16(kColourPicture, m565)}),
-       kColourPicture},
+      {"Rgb24OddWidth", Rgb24Block(kColourPicture), kColourPicture},
+      {"BitFields565", BitFields565Block(kColourPicture), kColourPicture},
       {"Rgb555", Join({InfoHeader(40, 3, 2, 16, kBiRgb), Pixels16(kColourPicture, m555)}), kColourPicture},
-      {"Indexed8", Join({InfoHeader(40, 3, 2, 8, kBiRgb, 6), ColourTable(kColourPicture), indexes}), kColourPicture},
+      {"Indexed8", Join({InfoHeader(40, 3, 2, 8, kBiRgb, 6), ColourTable(kColourPicture.pixels), indexes}), kColourPicture},
       {"Indexed1", Join({InfoHeader(40, 3, 2, 1, kBiRgb), ColourTable({{0, 0, 0}, {255, 255, 255}}), mono}),
        kMonoPicture},
       {"V5TopDown", Join({InfoHeader(124, 3, -2, 32, kBiBitFields, 0, v5), Pixels32(kColourPicture, kBgr, true)}),
@@ -182,7 +193,7 @@ inline std::vector<DibBlock> AcceptedBlocks() {
       {"V5MasksRepeated",
        Join({InfoHeader(124, 3, 2, 32, kBiBitFields, 0, v5), MaskBytes(v5), Pixels32(kColourPicture, kBgr)}),
        kColourPicture},
-      {"Rle8", Join({rle8_header, ColourTable(kColourPicture), rle8}), kColourPicture},
+      {"Rle8", Join({rle8_header, ColourTable(kColourPicture.pixels), rle8}), kColourPicture},
   };
 }
 

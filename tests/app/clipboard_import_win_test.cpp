@@ -1,0 +1,179 @@
+// The clipboard import as a user meets it: another program puts a picture
+// on the clipboard, the button is clicked through the input system, and the
+// photo on the card is looked at on the screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/clipboard_fill_win.h"
+#include "support/dib_blocks.h"
+#include "support/running_program_win.h"
+
+namespace velmarin {
+namespace {
+
+using testing::Picture;
+using testing::Rgb;
+using testing::RunningProgram;
+using testing::ScreenShot;
+
+// The photo box's area in the window, and points inside the picture's four
+// quarters where nothing else lies over the photo.
+constexpr RECT kPhotoArea = {40, 88, 311, 488};
+constexpr POINT kTopLeft = {90, 140}, kTopRight = {260, 140}, kBottomLeft = {90, 330}, kBottomRight = {260, 330};
+
+// 40 x 60 in four quarters of the given colours, clockwise from the top left.
+Picture Quarters(Rgb top_left, Rgb top_right, Rgb bottom_right, Rgb bottom_left) {
+  Picture p{40, 60, {}};
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      p.pixels.push_back(y < 30 ? (x < 20 ? top_left : top_right) : (x < 20 ? bottom_left : bottom_right));
+  return p;
+}
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
+
+// The colour that a screen pixel shows through the photo's opacity, or '?'.
+char Seen(testing::ScreenRgb c) {
+  const auto above = [](int a, int b) { return a > b + 50; };
+  if (above(c.r, c.g) && above(c.r, c.b)) return 'r';
+  if (above(c.g, c.r) && above(c.g, c.b)) return 'g';
+  if (above(c.b, c.r) && above(c.b, c.g)) return 'b';
+  if (above(c.r, c.b) && above(c.g, c.b)) return 'y';
+  return '?';
+}
+char Named(Rgb c) { return c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : 'y'; }
+
+// A left click at a point of the window, through the system's mouse input.
+void ClickAt(HWND window, int x, int y) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input[3] = {};
+  const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  for (int i = 0; i < 3; ++i) {
+    input[i].type = INPUT_MOUSE;
+    input[i].mi.dx = MulDiv(r.left + x, 65535, sx - 1);
+    input[i].mi.dy = MulDiv(r.top + y, 65535, sy - 1);
+    input[i].mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input[i], sizeof(INPUT));
+    Sleep(30);
+  }
+}
+void ClickImportFromClipboard(HWND window) { ClickAt(window, 756, 112); }
+
+// Waits up to `ms` for the photo area to differ from `before`.
+bool PhotoChanges(HWND window, const ScreenShot& before, int ms) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    Sleep(50);
+    if (!ScreenShot(window).SameArea(before, kPhotoArea)) return true;
+  }
+  return false;
+}
+
+struct Notice {
+  std::wstring caption, text;
+};
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM found) {
+  auto* box = reinterpret_cast<std::pair<DWORD, HWND>*>(found);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t name[16] = {};
+  GetClassNameW(hwnd, name, 16);
+  if (pid == box->first && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") box->second = hwnd;
+  return TRUE;
+}
+// The program's message box, read and closed with OK; empty when none shows
+// within the time.
+Notice TakeNotice(const RunningProgram& program) {
+  std::pair<DWORD, HWND> box{program.process_id(), nullptr};
+  for (int i = 0; i < 100 && !box.second; ++i) {
+    Sleep(50);
+    EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&box));
+  }
+  if (!box.second) return {};
+  Notice notice;
+  for (int i = 0; i < 40 && notice.text.empty(); ++i) {  // the text is filled a moment after the box shows
+    Sleep(25);
+    wchar_t text[256] = {};
+    GetWindowTextW(box.second, text, 256);
+    notice.caption = text;
+    GetDlgItemTextW(box.second, 0xFFFF, text, 256);
+    notice.text = text;
+  }
+  PostMessageW(box.second, WM_COMMAND, IDOK, 0);
+  for (int i = 0; i < 100 && IsWindow(box.second); ++i) Sleep(20);
+  return notice;
+}
+
+TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  Sleep(800);
+  // Each picture turns the quarters on by one place, so every click must show a change.
+  const Rgb colours[4] = {kRed, kGreen, kBlue, kYellow};
+  struct Source {
+    const char* what;
+    bool (*put)(const Picture&);
+  };
+  const Source sources[] = {
+      {"a screenshot tool's bitmap", [](const Picture& p) {
+         return testing::PutBitmapOnClipboard(p.width, p.height, [&](int x, int y) {
+           const Rgb c = p.at(x, y);
+           return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+         });
+       }},
+      {"a 24-bit block", [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::Rgb24Block(p)); }},
+      {"a 5-6-5 bit-field block",
+       [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::BitFields565Block(p)); }},
+      {"a 32-bit bit-field block",
+       [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock(p)); }},
+  };
+  for (int turn = 0; turn < 4; ++turn) {
+    const Rgb tl = colours[turn % 4], tr = colours[(turn + 1) % 4], br = colours[(turn + 2) % 4],
+              bl = colours[(turn + 3) % 4];
+    const Source& source = sources[turn];
+    ASSERT_TRUE(source.put(Quarters(tl, tr, br, bl))) << source.what;
+    const ScreenShot before(program.window());
+    ClickImportFromClipboard(program.window());
+    ASSERT_TRUE(PhotoChanges(program.window(), before, 3000)) << source.what;
+    Sleep(100);
+    const ScreenShot after(program.window());
+    EXPECT_EQ(Seen(after.at(kTopLeft.x, kTopLeft.y)), Named(tl)) << source.what;
+    EXPECT_EQ(Seen(after.at(kTopRight.x, kTopRight.y)), Named(tr)) << source.what;
+    EXPECT_EQ(Seen(after.at(kBottomRight.x, kBottomRight.y)), Named(br)) << source.what;
+    EXPECT_EQ(Seen(after.at(kBottomLeft.x, kBottomLeft.y)), Named(bl)) << source.what;
+  }
+}
+
+// Text only, or a clipboard that another program keeps open: the photo
+// stays and the program's message box says why.
+TEST(ClipboardImport, KeepsThePhotoAndSaysWhyWhenThereIsNoPicture) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  Sleep(800);
+  ASSERT_TRUE(testing::PutTextOnClipboard("just some text"));
+  const ScreenShot before(program.window());
+  ClickImportFromClipboard(program.window());
+  const Notice no_picture = TakeNotice(program);
+  EXPECT_EQ(no_picture.caption, L"信息：");
+  EXPECT_EQ(no_picture.text, L"剪辑板里没有图片，照片没有更换。请先复制一张图片！");
+  Sleep(200);
+  EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+
+  // This test's process holds the clipboard open, as a busy program would.
+  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock()));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  ClickImportFromClipboard(program.window());
+  const Notice busy = TakeNotice(program);
+  EXPECT_EQ(busy.caption, L"信息：");
+  EXPECT_EQ(busy.text, L"剪辑板正被其他程序占用，照片没有更换。请稍后再试！");
+  Sleep(200);
+  EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+  EXPECT_TRUE(CloseClipboard()) << "the clipboard was closed under its holder";
+}
+
+}  // namespace
+}  // namespace velmarin
