@@ -60,20 +60,6 @@ bool PutScreenshot(int hue) {
   return testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock(picture));
 }
 
-void ClickAt(HWND window, int x, int y) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
-  for (const DWORD flag : {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(r.left + x, 65535, sx - 1);
-    input.mi.dy = MulDiv(r.top + y, 65535, sy - 1);
-    input.mi.dwFlags = flag | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-  }
-}
-
 }  // namespace
 
 // Argument "dib": the screenshot as a CF_DIB block; otherwise as a CF_BITMAP.
@@ -113,7 +99,7 @@ int main(int argc, char** argv) {
     Sleep(300);
     const COLORREF before = GetPixel(screen, probe.x, probe.y);
     const double t0 = Now();
-    ClickAt(program.window(), 756, 112);
+    testing::ClickInWindow(program.window(), 756, 112);
     double t1 = 0;
     while (Now() - t0 < 5000) {
       if (GetPixel(screen, probe.x, probe.y) != before) {

@@ -46,23 +46,7 @@ char Seen(testing::ScreenRgb c) {
 }
 char Named(Rgb c) { return c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : 'y'; }
 
-// A left click at a point of the window, through the system's mouse input.
-void ClickAt(HWND window, int x, int y) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-  for (int i = 0; i < 3; ++i) {
-    input[i].type = INPUT_MOUSE;
-    input[i].mi.dx = MulDiv(r.left + x, 65535, sx - 1);
-    input[i].mi.dy = MulDiv(r.top + y, 65535, sy - 1);
-    input[i].mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input[i], sizeof(INPUT));
-    Sleep(30);
-  }
-}
-void ClickImportFromClipboard(HWND window) { ClickAt(window, 756, 112); }
+void ClickImportFromClipboard(HWND window) { testing::ClickInWindow(window, 756, 112); }
 
 // Waits up to `ms` for the photo area to differ from `before`.
 bool PhotoChanges(HWND window, const ScreenShot& before, int ms) {
@@ -148,30 +132,34 @@ TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
   }
 }
 
-// Text only, or a clipboard that another program keeps open: the photo
-// stays and the program's message box says why.
+// Text only, a block of no known kind, or a clipboard that another program
+// keeps open: the photo stays and the program's message box says why.
 TEST(ClipboardImport, KeepsThePhotoAndSaysWhyWhenThereIsNoPicture) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
   Sleep(800);
-  ASSERT_TRUE(testing::PutTextOnClipboard("just some text"));
   const ScreenShot before(program.window());
-  ClickImportFromClipboard(program.window());
-  const Notice no_picture = TakeNotice(program);
-  EXPECT_EQ(no_picture.caption, L"信息：");
-  EXPECT_EQ(no_picture.text, L"剪辑板里没有图片，照片没有更换。请先复制一张图片！");
-  Sleep(200);
-  EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+  // A click gives the program's message box with `text`, and the photo stays.
+  const auto expect_notice = [&](const wchar_t* text) {
+    ClickImportFromClipboard(program.window());
+    const Notice notice = TakeNotice(program);
+    EXPECT_EQ(notice.caption, L"信息：");
+    EXPECT_EQ(notice.text, text);
+    Sleep(200);
+    EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+  };
+  ASSERT_TRUE(testing::PutTextOnClipboard("just some text"));
+  expect_notice(L"剪辑板里没有图片，照片没有更换。请先复制一张图片！");
+
+  testing::Bytes seven_bits = testing::ScreenshotBlock();
+  seven_bits[14] = 7;  // the bit count
+  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, seven_bits));
+  expect_notice(L"剪辑板里的图片格式无法识别，照片没有更换！");
 
   // This test's process holds the clipboard open, as a busy program would.
   ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock()));
   ASSERT_TRUE(OpenClipboard(nullptr));
-  ClickImportFromClipboard(program.window());
-  const Notice busy = TakeNotice(program);
-  EXPECT_EQ(busy.caption, L"信息：");
-  EXPECT_EQ(busy.text, L"剪辑板正被其他程序占用，照片没有更换。请稍后再试！");
-  Sleep(200);
-  EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+  expect_notice(L"剪辑板正被其他程序占用，照片没有更换。请稍后再试！");
   EXPECT_TRUE(CloseClipboard()) << "the clipboard was closed under its holder";
 }
 

@@ -51,6 +51,20 @@ BOOL CALLBACK RunningProgram::FindOwnWindow(HWND hwnd, LPARAM self_param) {
   return TRUE;
 }
 
+void ClickInWindow(HWND window, int x, int y) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
+  for (const DWORD button : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(r.left + x, 65535, sx - 1);
+    input.mi.dy = MulDiv(r.top + y, 65535, sy - 1);
+    input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+  }
+}
+
 ScreenShot::ScreenShot(HWND window) {
   RECT r;
   GetWindowRect(window, &r);

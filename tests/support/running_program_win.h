@@ -34,6 +34,10 @@ class RunningProgram {
   int windows_seen_ = 0;
 };
 
+// A left click at a point of the window (window coordinates), through the
+// system's mouse input, as a user's click arrives.
+void ClickInWindow(HWND window, int x, int y);
+
 // The screen's pixels over the window, as the user sees them.
 class ScreenShot {
  public:
