@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     Sleep(300);
     const COLORREF before = GetPixel(screen, probe.x, probe.y);
     const double t0 = Now();
-    testing::ClickInWindow(program.window(), 756, 112);
+    testing::User(program.window()).Click(756, 112);
     double t1 = 0;
     while (Now() - t0 < 5000) {
       if (GetPixel(screen, probe.x, probe.y) != before) {

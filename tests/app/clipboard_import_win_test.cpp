@@ -46,16 +46,7 @@ char Seen(testing::ScreenRgb c) {
 }
 char Named(Rgb c) { return c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : 'y'; }
 
-void ClickImportFromClipboard(HWND window) { testing::ClickInWindow(window, 756, 112); }
-
-// Waits up to `ms` for the photo area to differ from `before`.
-bool PhotoChanges(HWND window, const ScreenShot& before, int ms) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    Sleep(50);
-    if (!ScreenShot(window).SameArea(before, kPhotoArea)) return true;
-  }
-  return false;
-}
+void ClickImportFromClipboard(HWND window) { testing::User(window).Click(756, 112); }
 
 struct Notice {
   std::wstring caption, text;
@@ -122,7 +113,7 @@ TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
     ASSERT_TRUE(source.put(Quarters(tl, tr, br, bl))) << source.what;
     const ScreenShot before(program.window());
     ClickImportFromClipboard(program.window());
-    ASSERT_TRUE(PhotoChanges(program.window(), before, 3000)) << source.what;
+    ASSERT_TRUE(testing::WaitForChange(program.window(), before, kPhotoArea)) << source.what;
     Sleep(100);
     const ScreenShot after(program.window());
     EXPECT_EQ(Seen(after.at(kTopLeft.x, kTopLeft.y)), Named(tl)) << source.what;

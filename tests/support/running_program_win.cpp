@@ -51,20 +51,6 @@ BOOL CALLBACK RunningProgram::FindOwnWindow(HWND hwnd, LPARAM self_param) {
   return TRUE;
 }
 
-void ClickInWindow(HWND window, int x, int y) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
-  for (const DWORD button : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(r.left + x, 65535, sx - 1);
-    input.mi.dy = MulDiv(r.top + y, 65535, sy - 1);
-    input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-  }
-}
-
 ScreenShot::ScreenShot(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
@@ -96,6 +82,62 @@ bool ScreenShot::SameArea(const ScreenShot& other, RECT area) const {
     for (int x = area.left; x < area.right; ++x)
       if (pixels_[y * width_ + x] != other.pixels_[y * width_ + x]) return false;
   return true;
+}
+
+User::User(HWND window) {
+  GetWindowRect(window, &rect_);
+  SetForegroundWindow(window);
+}
+
+void User::Click(int x, int y, bool right) {
+  MoveTo(x, y);
+  Mouse((right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE, x, y);
+  Mouse((right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE, x, y);
+}
+
+void User::Wheel(bool away) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  input.mi.mouseData = static_cast<DWORD>(away ? WHEEL_DELTA : -WHEEL_DELTA);
+  Send(input);
+}
+
+void User::Key(WORD virtual_key, WORD held) {
+  if (held) KeyEvent(held, 0);
+  KeyEvent(virtual_key, 0);
+  KeyEvent(virtual_key, KEYEVENTF_KEYUP);
+  if (held) KeyEvent(held, KEYEVENTF_KEYUP);
+}
+
+void User::Mouse(DWORD flags, int x, int y) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = ((rect_.left + x) * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = ((rect_.top + y) * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags;
+  Send(input);
+}
+
+void User::KeyEvent(WORD virtual_key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  input.ki.dwFlags = flags;
+  Send(input);
+}
+
+void User::Send(INPUT& input) {
+  SendInput(1, &input, sizeof input);
+  Sleep(60);  // the program takes each event before the next
+}
+
+bool WaitForChange(HWND window, const ScreenShot& before, RECT area, int ms) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (!ScreenShot(window).SameArea(before, area)) return true;
+    Sleep(50);
+  }
+  return false;
 }
 
 }  // namespace velmarin::testing

@@ -34,10 +34,6 @@ class RunningProgram {
   int windows_seen_ = 0;
 };
 
-// A left click at a point of the window (window coordinates), through the
-// system's mouse input, as a user's click arrives.
-void ClickInWindow(HWND window, int x, int y);
-
 // The screen's pixels over the window, as the user sees them.
 class ScreenShot {
  public:
@@ -49,5 +45,27 @@ class ScreenShot {
   int left_, top_, width_, height_;
   std::vector<DWORD> pixels_;
 };
+
+// Input as the user gives it, through the system's input queue, at points
+// of the window (window coordinates).
+class User {
+ public:
+  explicit User(HWND window);
+  void MoveTo(int x, int y) { Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
+  void Click(int x, int y, bool right = false);
+  // One notch; away from the user is up.
+  void Wheel(bool away);
+  void Key(WORD virtual_key, WORD held = 0);
+
+ private:
+  void Mouse(DWORD flags, int x, int y);
+  void KeyEvent(WORD virtual_key, DWORD flags);
+  void Send(INPUT& input);
+
+  RECT rect_{};
+};
+
+// Polls until the screen over `area` differs from `before` (or the time is up).
+bool WaitForChange(HWND window, const ScreenShot& before, RECT area, int ms = 3000);
 
 }  // namespace velmarin::testing
