@@ -16,7 +16,7 @@
 #include "picture/clipboard_read.h"
 #include "support/clipboard_fill_win.h"
 #include "support/dib_blocks.h"
-#include "support/running_program_win.h"
+#include "support/program_driver_win.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ bool PutScreenshot(int hue) {
     const auto a = static_cast<std::uint32_t>(x * 255 / kWidth), b = static_cast<std::uint32_t>(y * 255 / kHeight);
     return hue ? (a << 8 | 0xFF) : (0xFF0000 | b << 8 | a / 4);
   };
-  if (as_bitmap) return testing::PutBitmapOnClipboard(kWidth, kHeight, pixel);
-  testing::Picture picture{kWidth, kHeight, {}};
+  if (as_bitmap) return test::PutBitmapOnClipboard(kWidth, kHeight, pixel);
+  test::Picture picture{kWidth, kHeight, {}};
   picture.pixels.reserve(static_cast<std::size_t>(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
@@ -57,7 +57,7 @@ bool PutScreenshot(int hue) {
       picture.pixels.push_back({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                                 static_cast<std::uint8_t>(p)});
     }
-  return testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock(picture));
+  return test::PutOnClipboard(CF_DIB, test::ScreenshotBlock(picture));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
   // The whole road: click, handler, check and decode, the photo box, the
   // next repaint, the frame on the screen.
-  testing::RunningProgram program;
+  test::RunningProgram program;
   if (!program.window()) return std::fprintf(stderr, "the program did not start\n"), 1;
   Sleep(1500);
   RECT r;
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     Sleep(300);
     const COLORREF before = GetPixel(screen, probe.x, probe.y);
     const double t0 = Now();
-    testing::User(program.window()).Click(756, 112);
+    test::User(program.window()).Click(756, 112);
     double t1 = 0;
     while (Now() - t0 < 5000) {
       if (GetPixel(screen, probe.x, probe.y) != before) {

@@ -17,7 +17,7 @@ velmarin_warnings(velmarin)
 
 # The clipboard import's decode against its whole road, run beside velmarin.exe.
 add_executable(velmarin_clipboard_bench "${CMAKE_SOURCE_DIR}/bench/clipboard_road_win.cpp"
-  "${CMAKE_SOURCE_DIR}/tests/support/clipboard_fill_win.cpp" "${CMAKE_SOURCE_DIR}/tests/support/running_program_win.cpp")
+  "${CMAKE_SOURCE_DIR}/tests/support/clipboard_fill_win.cpp")
 target_include_directories(velmarin_clipboard_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 target_compile_definitions(velmarin_clipboard_bench PRIVATE VELMARIN_EXE_NAME="velmarin.exe")
 target_link_libraries(velmarin_clipboard_bench PRIVATE velmarin_core)

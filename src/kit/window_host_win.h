@@ -37,6 +37,9 @@ class KitWindowHost final : public WindowHost {
 
   HWND hwnd() const { return hwnd_; }
   KitWindow& window() { return window_; }
+  // The window picture as last presented: what the window shows, even where
+  // another window covers it or the screen cuts it off.
+  const WindowSurface& surface() const { return surface_; }
 
   void Present(const Rect& area) override;
   void StartTimer(TimerId id, int milliseconds) override;

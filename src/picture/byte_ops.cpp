@@ -41,7 +41,7 @@ std::uint32_t PeekUInt32(ByteView bytes, std::size_t offset) {
 ByteArray JoinBytes(std::initializer_list<BytePart> parts) {
   std::size_t total = 0;
   for (const BytePart& part : parts) total += part.bytes.size();
-  ByteArray joined(total);
+  ByteArray joined = ByteArray::ForFilling(total);  // every byte is written below
   std::uint8_t* at = joined.data();
   for (const BytePart& part : parts) {
     if (part.bytes.empty()) continue;

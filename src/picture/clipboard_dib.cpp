@@ -52,7 +52,7 @@ runtime::PictureBytes ExpandedBmp(ByteView block, const DibLayout& d) {
   const std::uint64_t pixel_bytes = std::uint64_t{4} * static_cast<std::uint32_t>(d.width) * d.rows();
   const std::uint64_t file_size = kHeadersSize + pixel_bytes;
   if (file_size > UINT32_MAX) return {};
-  ByteArray bmp = ZeroFilledBytes(static_cast<long long>(file_size));
+  ByteArray bmp = ByteArray::ForFilling(static_cast<std::size_t>(file_size));  // written whole below
   const ByteArray headers = Headers(static_cast<std::uint32_t>(file_size), kHeadersSize, d, 32, kUncompressed,
                                     static_cast<std::uint32_t>(pixel_bytes));
   std::memcpy(bmp.data(), headers.data(), headers.size());

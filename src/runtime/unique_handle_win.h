@@ -59,6 +59,14 @@ struct DeleteDeviceContext {
 struct DestroyWindowHandle {
   void operator()(HWND window) const { DestroyWindow(window); }
 };
+// A COM interface pointer: one reference, given back with Release.
+struct ReleaseComReference {
+  template <typename Interface>
+  void operator()(Interface* object) const { object->Release(); }
+};
+template <typename Interface>
+using ComReference = UniqueHandle<Interface*, ReleaseComReference>;
+
 struct DestroyIconHandle {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };

@@ -45,6 +45,14 @@ ByteArray::ByteArray(std::size_t size) {
   size_ = size;
 }
 
+ByteArray ByteArray::ForFilling(std::size_t size) {
+  ByteArray bytes;
+  if (size == 0) return bytes;
+  bytes.data_ = static_cast<std::uint8_t*>(HeapBlockAlloc(size));
+  bytes.size_ = size;
+  return bytes;
+}
+
 ByteArray::ByteArray(ByteArray&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
 

@@ -43,6 +43,9 @@ class ByteArray {
   ByteArray(const void* data, std::size_t size);
   // `size` zero bytes.
   explicit ByteArray(std::size_t size);
+  // `size` bytes for the caller to fill, left as the heap gives them: for a
+  // block that is written whole at once, which zeroing first would touch twice.
+  static ByteArray ForFilling(std::size_t size);
   ByteArray(ByteArray&& other) noexcept;
   ByteArray& operator=(ByteArray&& other) noexcept;
   ByteArray(const ByteArray&) = delete;

@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "support/clipboard_fill_win.h"
 #include "support/dib_blocks.h"
-#include "support/running_program_win.h"
+#include "support/program_driver_win.h"
 
 namespace velmarin {
 namespace {
 
-using testing::Picture;
-using testing::Rgb;
-using testing::RunningProgram;
-using testing::ScreenShot;
+using test::Colour;
+using test::Picture;
+using test::RunningProgram;
+using test::ScreenShot;
 
 // The photo box's area in the window, and points inside the picture's four
 // quarters where nothing else lies over the photo.
@@ -26,17 +23,17 @@ constexpr RECT kPhotoArea = {40, 88, 311, 488};
 constexpr POINT kTopLeft = {90, 140}, kTopRight = {260, 140}, kBottomLeft = {90, 330}, kBottomRight = {260, 330};
 
 // 40 x 60 in four quarters of the given colours, clockwise from the top left.
-Picture Quarters(Rgb top_left, Rgb top_right, Rgb bottom_right, Rgb bottom_left) {
+Picture Quarters(Colour top_left, Colour top_right, Colour bottom_right, Colour bottom_left) {
   Picture p{40, 60, {}};
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
       p.pixels.push_back(y < 30 ? (x < 20 ? top_left : top_right) : (x < 20 ? bottom_left : bottom_right));
   return p;
 }
-constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
+constexpr Colour kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 
 // The colour that a screen pixel shows through the photo's opacity, or '?'.
-char Seen(testing::ScreenRgb c) {
+char Seen(test::Rgb c) {
   const auto above = [](int a, int b) { return a > b + 50; };
   if (above(c.r, c.g) && above(c.r, c.b)) return 'r';
   if (above(c.g, c.r) && above(c.g, c.b)) return 'g';
@@ -44,43 +41,12 @@ char Seen(testing::ScreenRgb c) {
   if (above(c.r, c.b) && above(c.g, c.b)) return 'y';
   return '?';
 }
-char Named(Rgb c) { return c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : 'y'; }
+char Named(Colour c) { return c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : 'y'; }
 
-void ClickImportFromClipboard(HWND window) { testing::User(window).Click(756, 112); }
+void ClickImportFromClipboard(HWND window) { test::User(window).Click(756, 112); }
 
-struct Notice {
-  std::wstring caption, text;
-};
-BOOL CALLBACK FindBox(HWND hwnd, LPARAM found) {
-  auto* box = reinterpret_cast<std::pair<DWORD, HWND>*>(found);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t name[16] = {};
-  GetClassNameW(hwnd, name, 16);
-  if (pid == box->first && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") box->second = hwnd;
-  return TRUE;
-}
-// The program's message box, read and closed with OK; empty when none shows
-// within the time.
-Notice TakeNotice(const RunningProgram& program) {
-  std::pair<DWORD, HWND> box{program.process_id(), nullptr};
-  for (int i = 0; i < 100 && !box.second; ++i) {
-    Sleep(50);
-    EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&box));
-  }
-  if (!box.second) return {};
-  Notice notice;
-  for (int i = 0; i < 40 && notice.text.empty(); ++i) {  // the text is filled a moment after the box shows
-    Sleep(25);
-    wchar_t text[256] = {};
-    GetWindowTextW(box.second, text, 256);
-    notice.caption = text;
-    GetDlgItemTextW(box.second, 0xFFFF, text, 256);
-    notice.text = text;
-  }
-  PostMessageW(box.second, WM_COMMAND, IDOK, 0);
-  for (int i = 0; i < 100 && IsWindow(box.second); ++i) Sleep(20);
-  return notice;
+bool PhotoChanges(HWND window, const ScreenShot& before) {
+  return test::WaitFor([&] { return !ScreenShot(window).SameArea(before, kPhotoArea); }, 3000);
 }
 
 TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
@@ -88,32 +54,32 @@ TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
   ASSERT_TRUE(program.window());
   Sleep(800);
   // Each picture turns the quarters on by one place, so every click must show a change.
-  const Rgb colours[4] = {kRed, kGreen, kBlue, kYellow};
+  const Colour colours[4] = {kRed, kGreen, kBlue, kYellow};
   struct Source {
     const char* what;
     bool (*put)(const Picture&);
   };
   const Source sources[] = {
       {"a screenshot tool's bitmap", [](const Picture& p) {
-         return testing::PutBitmapOnClipboard(p.width, p.height, [&](int x, int y) {
-           const Rgb c = p.at(x, y);
+         return test::PutBitmapOnClipboard(p.width, p.height, [&](int x, int y) {
+           const Colour c = p.at(x, y);
            return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
          });
        }},
-      {"a 24-bit block", [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::Rgb24Block(p)); }},
+      {"a 24-bit block", [](const Picture& p) { return test::PutOnClipboard(CF_DIB, test::Rgb24Block(p)); }},
       {"a 5-6-5 bit-field block",
-       [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::BitFields565Block(p)); }},
+       [](const Picture& p) { return test::PutOnClipboard(CF_DIB, test::BitFields565Block(p)); }},
       {"a 32-bit bit-field block",
-       [](const Picture& p) { return testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock(p)); }},
+       [](const Picture& p) { return test::PutOnClipboard(CF_DIB, test::ScreenshotBlock(p)); }},
   };
   for (int turn = 0; turn < 4; ++turn) {
-    const Rgb tl = colours[turn % 4], tr = colours[(turn + 1) % 4], br = colours[(turn + 2) % 4],
-              bl = colours[(turn + 3) % 4];
+    const Colour tl = colours[turn % 4], tr = colours[(turn + 1) % 4], br = colours[(turn + 2) % 4],
+                 bl = colours[(turn + 3) % 4];
     const Source& source = sources[turn];
     ASSERT_TRUE(source.put(Quarters(tl, tr, br, bl))) << source.what;
     const ScreenShot before(program.window());
     ClickImportFromClipboard(program.window());
-    ASSERT_TRUE(testing::WaitForChange(program.window(), before, kPhotoArea)) << source.what;
+    ASSERT_TRUE(PhotoChanges(program.window(), before)) << source.what;
     Sleep(100);
     const ScreenShot after(program.window());
     EXPECT_EQ(Seen(after.at(kTopLeft.x, kTopLeft.y)), Named(tl)) << source.what;
@@ -133,22 +99,22 @@ TEST(ClipboardImport, KeepsThePhotoAndSaysWhyWhenThereIsNoPicture) {
   // A click gives the program's message box with `text`, and the photo stays.
   const auto expect_notice = [&](const wchar_t* text) {
     ClickImportFromClipboard(program.window());
-    const Notice notice = TakeNotice(program);
+    const test::Notice notice = test::ReadAndCloseNotice(program);
     EXPECT_EQ(notice.caption, L"信息：");
     EXPECT_EQ(notice.text, text);
     Sleep(200);
     EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
   };
-  ASSERT_TRUE(testing::PutTextOnClipboard("just some text"));
+  ASSERT_TRUE(test::PutTextOnClipboard("just some text"));
   expect_notice(L"剪辑板里没有图片，照片没有更换。请先复制一张图片！");
 
-  testing::Bytes seven_bits = testing::ScreenshotBlock();
+  test::Bytes seven_bits = test::ScreenshotBlock();
   seven_bits[14] = 7;  // the bit count
-  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, seven_bits));
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, seven_bits));
   expect_notice(L"剪辑板里的图片格式无法识别，照片没有更换！");
 
   // This test's process holds the clipboard open, as a busy program would.
-  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock()));
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, test::ScreenshotBlock()));
   ASSERT_TRUE(OpenClipboard(nullptr));
   expect_notice(L"剪辑板正被其他程序占用，照片没有更换。请稍后再试！");
   EXPECT_TRUE(CloseClipboard()) << "the clipboard was closed under its holder";

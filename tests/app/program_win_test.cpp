@@ -6,22 +6,31 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "support/clipboard_fill_win.h"
-#include "support/running_program_win.h"
+#include "support/program_driver_win.h"
 
 namespace velmarin {
 namespace {
 
-using testing::RunningProgram;
-using testing::ScreenShot;
-using testing::User;
-using testing::WaitForChange;
-using Rgb = testing::ScreenRgb;
+using test::Rgb;
+using test::RunningProgram;
+using test::ScreenShot;
+using test::User;
 
 bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > 150; }
 bool White(Rgb c) { return c.r >= 245 && c.g >= 245 && c.b >= 245; }
+
+// Polls until the screen over `area` differs from `before` (or the time is up).
+bool WaitForChange(HWND window, const ScreenShot& before, RECT area, int ms = 3000) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (!ScreenShot(window).SameArea(before, area)) return true;
+    Sleep(50);
+  }
+  return false;
+}
 
 // Counts the near-white pixels of an area: the caption's glyphs on the panel's blue.
 int WhitePixels(const ScreenShot& shot, RECT area) {
@@ -72,7 +81,7 @@ TEST(Program, MenuSelectAllThenCutEmptiesTheCaption) {
 TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
   std::string text;
   while (text.size() < 20 * 1024) text += "Quorvel line " + std::to_string(text.size()) + "\r\n";
-  ASSERT_TRUE(testing::PutTextOnClipboard(text));
+  ASSERT_TRUE(test::PutTextOnClipboard(text));
   RunningProgram program;
   ASSERT_TRUE(program.window());
   Sleep(800);
@@ -100,7 +109,7 @@ TEST(Program, KeystrokeTimesInALongAndAShortText) {
     std::string text;
     while (text.size() < bytes) text += "Quorvel \xD2\xBB\xD5\xC5\xCD\xBC words that wrap in the box\r\n";
     text.resize(bytes);
-    ASSERT_TRUE(testing::PutTextOnClipboard(text));
+    ASSERT_TRUE(test::PutTextOnClipboard(text));
     RunningProgram program;
     ASSERT_TRUE(program.window());
     Sleep(800);

@@ -14,8 +14,8 @@
 namespace velmarin::picture {
 namespace {
 
-using testing::Bytes;
-using testing::Rgb;
+using test::Bytes;
+using test::Colour;
 
 Bytes Of(const runtime::ByteArray& a) { return Bytes(a.begin(), a.end()); }
 ByteView Of(const Bytes& b) { return {b.data(), b.size()}; }
@@ -43,12 +43,12 @@ TEST(ByteOps, PiecesViewsAndJoin) {
 Bytes EarlierRule(const Bytes& block) {
   const std::uint32_t n = static_cast<std::uint32_t>(block.size());
   Bytes out = {'B', 'M'};
-  testing::Put32(out, n + 2);
-  testing::Put32(out, 0);
-  testing::Put32(out, 54);
+  test::Put32(out, n + 2);
+  test::Put32(out, 0);
+  test::Put32(out, 54);
   out.insert(out.end(), block.begin(), block.begin() + 16);
-  testing::Put32(out, 0);
-  testing::Put32(out, n - 52);
+  test::Put32(out, 0);
+  test::Put32(out, n - 52);
   out.resize(out.size() + 16, 0);
   out.insert(out.end(), block.begin() + 52, block.end());
   return out;
@@ -56,7 +56,7 @@ Bytes EarlierRule(const Bytes& block) {
 
 TEST(ClipboardDibToBmp, TheBlueGreenRedBitFieldBlockKeepsItsEarlierBytes) {
   for (const std::size_t extra : {0, 5, 16}) {
-    Bytes block = testing::ScreenshotBlock();
+    Bytes block = test::ScreenshotBlock();
     block.resize(block.size() + extra, 0xAB);
     const Bytes bmp = Of(ClipboardDibToBmp(Of(block)));
     EXPECT_EQ(bmp, EarlierRule(block)) << extra << " bytes past the bitmap";
@@ -66,8 +66,8 @@ TEST(ClipboardDibToBmp, TheBlueGreenRedBitFieldBlockKeepsItsEarlierBytes) {
 
 // The picture in an uncompressed BMP file, top row first, read the way the
 // BMP format defines it (colour table, bit order, row padding, row order).
-std::vector<Rgb> ReadBmp(const Bytes& bmp) {
-  std::vector<Rgb> picture;
+std::vector<Colour> ReadBmp(const Bytes& bmp) {
+  std::vector<Colour> picture;
   const std::uint32_t offset = Le32(bmp, 10);
   const auto width = static_cast<std::int32_t>(Le32(bmp, 18));
   const auto height = static_cast<std::int32_t>(Le32(bmp, 22));
@@ -79,7 +79,7 @@ std::vector<Rgb> ReadBmp(const Bytes& bmp) {
     for (int x = 0; x < width; ++x) {
       const auto table = [&](unsigned index) {
         const std::size_t at = 54 + 4 * index;
-        return Rgb{bmp[at + 2], bmp[at + 1], bmp[at]};
+        return Colour{bmp[at + 2], bmp[at + 1], bmp[at]};
       };
       switch (bits) {
         case 1: picture.push_back(table((bmp[row + x / 8] >> (7 - x % 8)) & 1)); break;
@@ -100,10 +100,10 @@ std::vector<Rgb> ReadBmp(const Bytes& bmp) {
   return picture;
 }
 
-class AcceptedBlock : public ::testing::TestWithParam<testing::DibBlock> {};
+class AcceptedBlock : public ::testing::TestWithParam<test::DibBlock> {};
 
 TEST_P(AcceptedBlock, BecomesABmpFileOfTheSamePicture) {
-  const testing::DibBlock& c = GetParam();
+  const test::DibBlock& c = GetParam();
   const Bytes bmp = Of(ClipboardDibToBmp(Of(c.block)));
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(bmp[0], 'B');
@@ -122,7 +122,7 @@ TEST_P(AcceptedBlock, BecomesABmpFileOfTheSamePicture) {
   EXPECT_EQ(ReadBmp(bmp), c.picture.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealBlocks, AcceptedBlock, ::testing::ValuesIn(testing::AcceptedBlocks()),
+INSTANTIATE_TEST_SUITE_P(RealBlocks, AcceptedBlock, ::testing::ValuesIn(test::AcceptedBlocks()),
                          [](const auto& info) { return info.param.name; });
 
 struct Refused {
@@ -141,10 +141,10 @@ Bytes Patched16(Bytes block, std::size_t at, std::uint32_t value) {
 }
 
 TEST(ClipboardDibToBmp, RefusesBlocksThatAreCutShortOrOutOfReason) {
-  const Bytes good = testing::ScreenshotBlock();
+  const Bytes good = test::ScreenshotBlock();
   const auto first = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + n); };
-  const Bytes rgb24 = testing::AcceptedBlocks()[2].block;
-  const Bytes rle8 = testing::AcceptedBlocks().back().block;
+  const Bytes rgb24 = test::AcceptedBlocks()[2].block;
+  const Bytes rle8 = test::AcceptedBlocks().back().block;
   const Refused cases[] = {
       {"no bytes", {}},
       {"1 byte", first(1)},
@@ -164,13 +164,13 @@ TEST(ClipboardDibToBmp, RefusesBlocksThatAreCutShortOrOutOfReason) {
       {"two planes", Patched16(good, 12, 2)},
       {"the old 12-byte core header", Patched(good, 0, 12)},
       {"a header size past the block", Patched(good, 0, 124)},
-      {"embedded PNG data", Patched(good, 16, testing::kBiPng)},
+      {"embedded PNG data", Patched(good, 16, test::kBiPng)},
       {"bit fields at 24 bits", Patched(Patched16(good, 14, 24), 8, 1)},
       {"overlapping masks", Patched(good, 40, 0x00FFFF00)},
       {"a mask of two runs", Patched(good, 40, 0x00F0F000)},
       {"an empty mask", Patched(good, 44, 0)},
       {"a mask past a 16-bit pixel", Patched16(Patched(good, 40, 0x10000), 14, 16)},
-      {"more colours than 8 bits index", Patched(testing::AcceptedBlocks()[5].block, 32, 257)},
+      {"more colours than 8 bits index", Patched(test::AcceptedBlocks()[5].block, 32, 257)},
       {"a colour table past the block", Patched(rgb24, 32, 0x40000000)},
       {"run-length data stored top-down", Patched(rle8, 8, static_cast<std::uint32_t>(-2))},
       {"run-length data longer than the block", Patched(rle8, 20, 100000)},

@@ -19,12 +19,12 @@
 namespace velmarin::picture {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
-class DecodedBlock : public ::testing::TestWithParam<testing::DibBlock> {};
+class DecodedBlock : public ::testing::TestWithParam<test::DibBlock> {};
 
 TEST_P(DecodedBlock, ShowsExactlyItsPicture) {
-  const testing::DibBlock& c = GetParam();
+  const test::DibBlock& c = GetParam();
   const runtime::PictureBytes bmp = ClipboardDibToBmp({c.block.data(), c.block.size()});
   ASSERT_FALSE(bmp.empty());
   kit::GdiplusDecoder decoder;
@@ -35,25 +35,25 @@ TEST_P(DecodedBlock, ShowsExactlyItsPicture) {
   ASSERT_EQ(pixels.height(), c.picture.height);
   for (int y = 0; y < c.picture.height; ++y)
     for (int x = 0; x < c.picture.width; ++x) {
-      const testing::Rgb want = c.picture.at(x, y);
+      const test::Colour want = c.picture.at(x, y);
       const kit::Pixel opaque = 0xFF000000u | want.r << 16 | want.g << 8 | want.b;
       EXPECT_EQ(pixels.view().row(y)[x], opaque) << "pixel " << x << ", " << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RealBlocks, DecodedBlock, ::testing::ValuesIn(testing::AcceptedBlocks()),
+INSTANTIATE_TEST_SUITE_P(RealBlocks, DecodedBlock, ::testing::ValuesIn(test::AcceptedBlocks()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ReadClipboardDib, CopiesTheBlockOrSaysWhyNot) {
-  const Bytes block = testing::ScreenshotBlock();
-  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, block));
+  const Bytes block = test::ScreenshotBlock();
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, block));
   ClipboardDib dib = ReadClipboardDib(nullptr);
   ASSERT_EQ(dib.status, ClipboardDibStatus::kCopied);
   // The system may round the block's size up: the bitmap lies at its start.
   ASSERT_GE(dib.block.size(), block.size());
   EXPECT_EQ(std::memcmp(dib.block.data(), block.data(), block.size()), 0);
 
-  ASSERT_TRUE(testing::PutTextOnClipboard("only text"));
+  ASSERT_TRUE(test::PutTextOnClipboard("only text"));
   EXPECT_EQ(ReadClipboardDib(nullptr).status, ClipboardDibStatus::kNoBitmap);
 
   {  // an empty clipboard
@@ -65,7 +65,7 @@ TEST(ReadClipboardDib, CopiesTheBlockOrSaysWhyNot) {
 }
 
 TEST(ReadClipboardDib, LeavesAClipboardHeldElsewhereOpen) {
-  ASSERT_TRUE(testing::PutOnClipboard(CF_DIB, testing::ScreenshotBlock()));
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, test::ScreenshotBlock()));
   std::atomic<int> step{0};
   BOOL closed = FALSE;
   std::thread holder([&] {

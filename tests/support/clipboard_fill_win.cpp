@@ -6,7 +6,7 @@
 #include "kit/gdi_win.h"
 #include "runtime/clipboard_win.h"
 
-namespace velmarin::testing {
+namespace velmarin::test {
 namespace {
 
 bool Put(UINT format, HANDLE data) {
@@ -53,4 +53,4 @@ bool PutBitmapOnClipboard(int width, int height, const std::vector<std::uint32_t
   return true;
 }
 
-}  // namespace velmarin::testing
+}  // namespace velmarin::test

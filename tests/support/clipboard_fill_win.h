@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmarin::testing {
+namespace velmarin::test {
 
 // Empties the clipboard and puts `block` on it as `format` (CF_DIB, say);
 // false when the clipboard could not be had.
@@ -29,4 +29,4 @@ bool PutBitmapOnClipboard(int width, int height, Pixel pixel) {
   return PutBitmapOnClipboard(width, height, rgb);
 }
 
-}  // namespace velmarin::testing
+}  // namespace velmarin::test

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-namespace velmarin::testing {
+namespace velmarin::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Rgb {
+struct Colour {
   std::uint8_t r, g, b;
-  bool operator==(const Rgb&) const = default;
+  bool operator==(const Colour&) const = default;
 };
 
 // A picture, top row first.
 struct Picture {
   int width, height;
-  std::vector<Rgb> pixels;
-  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::vector<Colour> pixels;
+  Colour at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // 3 x 2, no two pixels alike, every channel 0 or 255 so that 5- and 6-bit
@@ -103,12 +103,12 @@ Bytes Rows(const Picture& picture, bool top_down, Put put) {
 }
 
 inline Bytes Pixels32(const Picture& picture, Masks m, bool top_down = false) {
-  return Rows(picture, top_down, [&](Bytes& out, Rgb c) {
+  return Rows(picture, top_down, [&](Bytes& out, Colour c) {
     Put32(out, Place(c.r, m.red) | Place(c.g, m.green) | Place(c.b, m.blue));
   });
 }
 inline Bytes Pixels16(const Picture& picture, Masks m) {
-  return Rows(picture, false, [&](Bytes& out, Rgb c) {
+  return Rows(picture, false, [&](Bytes& out, Colour c) {
     Put16(out, Place(c.r, m.red) | Place(c.g, m.green) | Place(c.b, m.blue));
   });
 }
@@ -137,7 +137,7 @@ inline Bytes ScreenshotBlock(const Picture& picture = kColourPicture) {
 }
 inline Bytes Rgb24Block(const Picture& picture) {
   return Join({InfoHeader(40, picture.width, picture.height, 24, kBiRgb),
-               Rows(picture, false, [](Bytes& out, Rgb c) { out.insert(out.end(), {c.b, c.g, c.r}); })});
+               Rows(picture, false, [](Bytes& out, Colour c) { out.insert(out.end(), {c.b, c.g, c.r}); })});
 }
 inline constexpr Masks k565{0xF800, 0x07E0, 0x001F};
 inline Bytes BitFields565Block(const Picture& picture) {
@@ -146,9 +146,9 @@ inline Bytes BitFields565Block(const Picture& picture) {
 }
 
 // The colour picture as indexes into a table of its six colours.
-inline Bytes ColourTable(const std::vector<Rgb>& colours) {
+inline Bytes ColourTable(const std::vector<Colour>& colours) {
   Bytes out;
-  for (Rgb c : colours) out.insert(out.end(), {c.b, c.g, c.r, 0});
+  for (Colour c : colours) out.insert(out.end(), {c.b, c.g, c.r, 0});
   return out;
 }
 
@@ -197,4 +197,4 @@ inline std::vector<DibBlock> AcceptedBlocks() {
   };
 }
 
-}  // namespace velmarin::testing
+}  // namespace velmarin::test
