@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "support/clipboard_fill_win.h"
 #include "support/program_driver_win.h"
@@ -48,6 +49,28 @@ int ThumbTop(const ScreenShot& shot) {
     if (c.r < 225 && c.r > 120 && c.b > c.r - 10) return y;
   }
   return -1;
+}
+
+// Whether the process shows a popup menu (window class #32768).
+BOOL CALLBACK FindMenu(HWND hwnd, LPARAM search) {
+  auto* process_and_found = reinterpret_cast<std::pair<DWORD, bool>*>(search);
+  DWORD pid = 0;
+  char name[16] = {};
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == process_and_found->first && IsWindowVisible(hwnd) && GetClassNameA(hwnd, name, sizeof name) &&
+      std::strcmp(name, "#32768") == 0)
+    process_and_found->second = true;
+  return TRUE;
+}
+bool MenuOpen(DWORD process) {
+  std::pair<DWORD, bool> search{process, false};
+  EnumWindows(&FindMenu, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+// Whether `area` of the window looks as in `before` at every look over `ms`.
+bool StaysAsBefore(HWND window, const ScreenShot& before, RECT area, int ms = 600) {
+  return !test::WaitFor([&] { return !before.SameArea(ScreenShot(window), area); }, ms);
 }
 
 // Clicks into the edit box and pastes the clipboard over its whole text.
@@ -198,6 +221,34 @@ TEST(Program, MinimisedKeepsRunningAndComesBack) {
   Sleep(300);
   EXPECT_FALSE(IsIconic(program.window()));
   PostMessageA(program.window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.ExitCode(5000), 0u);
+}
+
+// The keys of the system's keyboard menu leave the skin as composed: the
+// window has no caption for the system to draw into.
+TEST(Program, MenuKeysLeaveTheSkinAsComposedAndAltF4Closes) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  User user(program.window());
+  Sleep(800);
+  const ScreenShot before(program.window());
+  const RECT still{0, 0, 560, 701};  // all but the animated logo
+
+  user.Key(VK_MENU);
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after Alt";
+  user.Key(VK_F10);
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after F10";
+
+  user.Key(VK_SPACE, VK_MENU);
+  ASSERT_TRUE(test::WaitFor([&] { return MenuOpen(program.id()); })) << "Alt+Space opens the system menu";
+  user.Key(VK_ESCAPE);
+  ASSERT_TRUE(test::WaitFor([&] { return !MenuOpen(program.id()); }));
+  EXPECT_TRUE(test::WaitFor([&] { return before.SameArea(ScreenShot(program.window()), still); }, 1000))
+      << "the composed picture again once the menu has closed";
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after Alt+Space and Escape";
+  EXPECT_EQ(program.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
+
+  user.Key(VK_F4, VK_MENU);
   EXPECT_EQ(program.ExitCode(5000), 0u);
 }
 
