@@ -38,6 +38,8 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 file(GLOB bench_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
+# The bare window of the start-up benchmark is a Windows program (cmake/Windows.cmake).
+list(FILTER bench_sources EXCLUDE REGEX "_win\\.cpp$")
 if(bench_sources)
   add_executable(velmarin_bench ${bench_sources})
   target_link_libraries(velmarin_bench PRIVATE velmarin_pure velmarin_assets benchmark::benchmark PkgConfig::PIXMAN)
