@@ -1,4 +1,4 @@
-// Pictures decoded with GDI+ from memory: every format GDI+ reads, every frame once.
+// Pictures decoded with GDI+ from memory: every format GDI+ reads, each frame when it is asked for.
 #pragma once
 
 #include "kit/gdiplus_win.h"
@@ -9,7 +9,7 @@ namespace velmarin::kit {
 class GdiplusDecoder final : public PictureDecoder {
  public:
   // Null when the bytes are empty, are no picture, or GDI+ did not start.
-  std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
+  std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
 
  private:
   gdiplus::Session session_;
