@@ -6,52 +6,19 @@
 #include <cwchar>
 #include <utility>
 
-#include "kit/code_page_win.h"
-#include "runtime/unique_handle_win.h"
+#include "runtime/code_page_win.h"
+#include "runtime/clipboard_win.h"
 
 namespace velmarin::kit {
-namespace {
 
-// The clipboard open for as long as the scope lives.
-class ClipboardScope {
- public:
-  explicit ClipboardScope(HWND owner) : open_(OpenClipboard(owner) != 0) {}
-  ~ClipboardScope() {
-    if (open_) CloseClipboard();
-  }
-  ClipboardScope(const ClipboardScope&) = delete;
-  ClipboardScope& operator=(const ClipboardScope&) = delete;
-
-  bool ok() const { return open_; }
-
- private:
-  bool open_;
-};
-
-// A movable global memory block, freed unless handed to the clipboard.
-using GlobalMemory = runtime::UniqueHandle<HGLOBAL, runtime::FreeGlobalMemory>;
-
-// A global memory block locked for as long as the scope lives.
-class GlobalLockScope {
- public:
-  explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
-  ~GlobalLockScope() {
-    if (data_) GlobalUnlock(memory_);
-  }
-  GlobalLockScope(const GlobalLockScope&) = delete;
-  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
-
-  void* data() const { return data_; }
-
- private:
-  HGLOBAL memory_;
-  void* data_;
-};
-
-}  // namespace
+using runtime::WideFromCp936;
+using runtime::Cp936FromWide;
+using runtime::ClipboardSession;
+using runtime::GlobalLockScope;
+using runtime::GlobalMemory;
 
 std::string ReadClipboardText(HWND owner) {
-  const ClipboardScope clipboard(owner);
+  const ClipboardSession clipboard(owner);
   if (!clipboard.ok()) return {};
   HANDLE handle = GetClipboardData(CF_UNICODETEXT);
   if (!handle) return {};
@@ -72,7 +39,7 @@ bool WriteClipboardText(HWND owner, std::string_view cp936) {
     if (!lock.data()) return false;
     std::memcpy(lock.data(), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
   }
-  const ClipboardScope clipboard(owner);
+  const ClipboardSession clipboard(owner);
   if (!clipboard.ok() || !EmptyClipboard()) return false;
   if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
   memory.release();  // the clipboard owns it now

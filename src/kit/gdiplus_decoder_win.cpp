@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kit/picture_header.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -21,10 +23,6 @@ using namespace Gdiplus::DllExports;
 constexpr GUID kFrameDimensionTime = {
     0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 
-// Refused outright: their pixel count would not fit a 32-bit process anyway,
-// and the check keeps width * height * 4 far from overflowing.
-constexpr UINT kMaxSide = 1u << 16;
-constexpr unsigned long long kMaxPixels = 1ull << 28;
 
 // The number of frames in time, or 0 when the picture has no time dimension.
 UINT TimeFrameCount(GpImage* image) {
@@ -111,6 +109,7 @@ Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
   const BitmapData& data = bits.data();
   if (!data.Scan0 || data.Width < width || data.Height < height) return {};
   Pixmap frame(static_cast<int>(width), static_cast<int>(height));
+  if (frame.empty()) return {};  // no memory for it
   const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
   for (UINT y = 0; y < height; ++y)  // the stride may be negative for a bottom-up bitmap
     ConvertRow(scan0 + static_cast<std::ptrdiff_t>(y) * data.Stride, frame.view().row(static_cast<int>(y)),
@@ -152,7 +151,27 @@ class GdiplusSource final : public PictureSource {
 }  // namespace
 
 std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
+  if (std::unique_ptr<PictureSource> checked = checked_.Take(bytes, size)) return checked;
+  return OpenNew(bytes, size);
+}
+
+PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes || size == 0) return PictureVerdict::kEmpty;
+  if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
+    return declared->width > 0 && declared->height > 0 ? PictureVerdict::kTooLarge : PictureVerdict::kNotAPicture;
+  std::unique_ptr<PictureSource> source = OpenNew(bytes, size);
+  Pixmap first = source ? source->DecodeFrame(0) : Pixmap();
+  if (first.empty()) return PictureVerdict::kNotAPicture;
+  checked_.Keep(bytes, size, std::move(source), std::move(first));
+  return PictureVerdict::kShows;
+}
+
+std::unique_ptr<PictureSource> GdiplusDecoder::OpenNew(const std::uint8_t* bytes, std::size_t size) {
   if (!session_.ok() || !bytes || size == 0 || size > UINT_MAX) return nullptr;
+  // A header that claims more than we can hold is not handed to GDI+, which
+  // would try to allocate all of it.
+  if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
+    return nullptr;
   // The stream copies the bytes; GDI+ reads from it for as long as the bitmap lives.
   gdiplus::Stream stream(SHCreateMemStream(bytes, static_cast<UINT>(size)));
   if (!stream) return nullptr;
@@ -161,9 +180,8 @@ std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, s
   UINT width = 0, height = 0;
   if (GdipGetImageWidth(bitmap.get(), &width) != Ok || GdipGetImageHeight(bitmap.get(), &height) != Ok)
     return nullptr;
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-      static_cast<unsigned long long>(width) * height > kMaxPixels)
-    return nullptr;
+  // A format whose header we do not read is held to the same limit here.
+  if (!PictureSizeFits({width, height})) return nullptr;
   try {
     const UINT in_time = TimeFrameCount(bitmap.get());
     return std::make_unique<GdiplusSource>(std::move(stream), std::move(bitmap), width, height, in_time);

@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "kit/code_page_win.h"
+#include "runtime/code_page_win.h"
 #include "kit/font_rules.h"
 
 namespace velmarin::kit {
+
+using runtime::WideFromCp936;
+
 namespace {
 
 using namespace Gdiplus;

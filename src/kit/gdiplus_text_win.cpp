@@ -8,12 +8,15 @@
 #include <string>
 
 #include "kit/blend.h"
-#include "kit/code_page_win.h"
+#include "runtime/code_page_win.h"
 #include "kit/font_rules.h"
 #include "kit/gdiplus_font_win.h"
 #include "kit/text_halo.h"
 
 namespace velmarin::kit {
+
+using runtime::WideFromCp936;
+
 namespace {
 
 using namespace Gdiplus;

@@ -52,6 +52,14 @@ class PictureSource {
   std::vector<int> delays_;  // one per frame
 };
 
+// What a picture box would make of some bytes.
+enum class PictureVerdict {
+  kShows,        // a picture
+  kEmpty,        // no bytes at all
+  kNotAPicture,  // bytes the decoder does not read, or a damaged picture
+  kTooLarge,     // a picture larger than the program can hold
+};
+
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
@@ -64,6 +72,17 @@ class PictureDecoder {
   // even the first frame decodes. A damaged animation keeps the frames before
   // the first one that does not decode.
   std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size);
+
+  // Whether a picture box given these bytes would show a picture, and if not
+  // why, so that a caller can refuse them before the box drops the picture it
+  // has. A decoder may keep what it opened here, with the first frame that
+  // the check decoded, for the next Open of the same bytes, so that a checked
+  // picture is decoded once.
+  virtual PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) {
+    if (bytes == nullptr || size == 0) return PictureVerdict::kEmpty;
+    const std::unique_ptr<PictureSource> source = Open(bytes, size);
+    return source && !source->DecodeFrame(0).empty() ? PictureVerdict::kShows : PictureVerdict::kNotAPicture;
+  }
 };
 
 // A font as the kit draws it (see FontDef for the meaning of each field).

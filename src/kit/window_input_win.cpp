@@ -6,9 +6,12 @@
 
 #include <vector>
 
-#include "kit/code_page_win.h"
+#include "runtime/code_page_win.h"
 
 namespace velmarin::kit {
+
+using runtime::Cp936FromWide;
+
 namespace {
 
 bool Held(int virtual_key) { return (GetKeyState(virtual_key) & 0x8000) != 0; }

@@ -3,26 +3,12 @@
 
 #include <string>
 
+#include "runtime/code_page_win.h"
 #include "runtime/fatal_text.h"
 #include "runtime/runtime_detail.h"
 #include "runtime/runtime_state_win.h"
 
 namespace velmarin::runtime {
-namespace {
-
-// The texts are code page 936 whatever the system's ANSI code page is, so
-// they are converted explicitly and shown through the wide API.
-std::wstring WideFrom936(std::string_view text) {
-  if (text.empty()) return {};
-  const int length = MultiByteToWideChar(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  if (MultiByteToWideChar(936, 0, text.data(), static_cast<int>(text.size()), wide.data(), length) != length)
-    return {};
-  return wide;
-}
-
-}  // namespace
 
 void RaiseFatalError(std::int32_t code, std::string_view text) {
   detail::RuntimeState& s = detail::State();
@@ -32,8 +18,8 @@ void RaiseFatalError(std::int32_t code, std::string_view text) {
   s.fatal_begun = true;
   if (s.router) s.router->Suppress();
 
-  const std::wstring box = WideFrom936(FatalBoxText(code, text));
-  const std::wstring caption = WideFrom936(FatalBoxCaption());
+  const std::wstring box = WideFromCp936(FatalBoxText(code, text));
+  const std::wstring caption = WideFromCp936(FatalBoxCaption());
   MessageBoxW(nullptr, box.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
 
   s.end_callbacks.clear();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "runtime/control.h"
@@ -61,5 +62,19 @@ void SetControlProperty(ControlRef control, int number, int selector, const Prop
 // subclasses it passes those messages on). A control or window that does not
 // exist is a fatal error.
 void* QueryControlWindow(ControlRef control);
+
+// The program's message box: caption "信息：", no owner window, task-modal
+// (MB_TASKMODAL is added unless `style` asks for MB_SYSTEMMODAL), so the
+// window takes no input while it shows. Gives the button pressed: 0 OK,
+// 1 Cancel, 2 Abort, 3 Retry, 4 Ignore, 5 Yes, 6 No.
+int ShowNotice(std::string_view cp936_message, std::uint32_t style = 0);
+
+// Folder numbers of SystemFolderPath; the desktop is the only one asked for.
+inline constexpr int kDesktopFolder = 3;
+// The folder's path ending in a backslash, in code page 936; empty when it
+// cannot be found. A path that code page 936 cannot spell is empty here too:
+// file code uses SystemFolderPathWide, which keeps every character.
+Text SystemFolderPath(int folder);
+std::wstring SystemFolderPathWide(int folder);
 
 }  // namespace velmarin::runtime

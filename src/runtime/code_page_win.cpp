@@ -1,11 +1,11 @@
 // Code page 936 to UTF-16 and back, through the system's converters.
-#include "kit/code_page_win.h"
+#include "runtime/code_page_win.h"
 
 #include <windows.h>
 
 #include <climits>
 
-namespace velmarin::kit {
+namespace velmarin::runtime {
 
 constexpr UINT kChineseCodePage = 936;
 
@@ -19,15 +19,18 @@ std::wstring WideFromCp936(std::string_view cp936) {
   return wide;
 }
 
-std::string Cp936FromWide(std::wstring_view wide) {
+std::string Cp936FromWide(std::wstring_view wide, bool* lossy) {
+  if (lossy) *lossy = false;
   if (wide.empty() || wide.size() > INT_MAX) return {};
   const int in = static_cast<int>(wide.size());
   const int out = WideCharToMultiByte(kChineseCodePage, 0, wide.data(), in, nullptr, 0, nullptr, nullptr);
   if (out <= 0) return {};
   std::string bytes(static_cast<std::size_t>(out), '\0');
-  if (WideCharToMultiByte(kChineseCodePage, 0, wide.data(), in, bytes.data(), out, nullptr, nullptr) != out)
+  BOOL used_default = FALSE;
+  if (WideCharToMultiByte(kChineseCodePage, 0, wide.data(), in, bytes.data(), out, nullptr, &used_default) != out)
     return {};
+  if (lossy) *lossy = used_default != FALSE;
   return bytes;
 }
 
-}  // namespace velmarin::kit
+}  // namespace velmarin::runtime
