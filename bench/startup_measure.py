@@ -132,6 +132,21 @@ def resident_kib(pid):
     return 0
 
 
+def settle(screen, process, limit=60.0):
+    """The probes' values once the window shows and they hold for a second; None if they never do."""
+    started = time.monotonic()
+    empty = screen.probes()  # the bare screen, before the window shows
+    last, since = None, time.monotonic()
+    while time.monotonic() - started < limit and process.poll() is None:
+        now = screen.probes()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= 1.0 and now != empty:
+            return now
+        time.sleep(0.05)
+    return None
+
+
 def until_settled(screen, process, expected, started, limit=20.0):
     """Seconds from `started` until the probes show `expected`; None if the program never got there."""
     while time.monotonic() - started < limit:
@@ -158,16 +173,15 @@ def main():
     who = {"velmarin": args.program, "bare window": args.bare}
     settled = {}
 
-    # Calibration: each program's settled pixels, taken well after start-up;
-    # it also brings both programs' files into the page cache.
+    # Calibration: each program's settled pixels, once they have stayed the
+    # same for a second; it also brings both programs' files into the page cache.
     wine.warm_up(args.keepalive)
     for name, exe in who.items():
         process = wine.launch(exe)
-        time.sleep(3)
-        settled[name] = screen.probes()
+        settled[name] = settle(screen, process)
         stop(process)
-        if len(set(settled[name])) < 2 and name == "velmarin":
-            sys.exit("startup: the program's window did not show")
+        if settled[name] is None:
+            sys.exit("startup: the %s window did not show" % name)
 
     warm = {name: [] for name in who}
     cold = {name: [] for name in who}

@@ -217,11 +217,28 @@ void PictureBox::StopFrameTimer() {
 void PictureBox::Render(PixmapView picture) {
   picture.fill(0);
   if (picture.empty()) return;
-  if (!skin_.image.empty())
-    CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
-               picture.bounds());
+  // A box that animates draws again every frame, from the card and frames
+  // it keeps at its size. Any other draws again only when a setting of its
+  // own changes, which this program's handlers never write but the picture:
+  // it keeps nothing once its layer holds the result.
+  const bool again_soon = ShouldAnimate();
+  if (!again_soon) card_ = NineSliceCache();
+  if (!skin_.image.empty()) {
+    if (again_soon)
+      CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
+                 picture.bounds());
+    else
+      DrawNineSlice(skin_.image.view(), skin_.margins, picture);
+  }
   if (!has_picture_) return;
+  DrawPicture(picture);
+  if (!ShouldAnimate()) {
+    scaled_.Release();
+    source_.reset();
+  }
+}
 
+void PictureBox::DrawPicture(PixmapView picture) {
   const Edges& in = skin_.insets;
   const Rect area{in.left, in.top, picture.width - in.left - in.right, picture.height - in.top - in.bottom};
   const Rect place = PlacePicture(display_mode_, picture_size_, area);

@@ -42,6 +42,7 @@ class PictureBox : public KitControl {
   // The frame to show, at `width` x `height`. A later frame of an animation
   // that does not decode ends the animation before it, and frame 1 shows.
   ConstPixmapView ShownFrame(int width, int height);
+  void DrawPicture(PixmapView picture);  // the shown frame over the card
   void SetSkin(const runtime::SkinDef* skin);
   void SetCurrentFrame(int frame);
   void SetAnimate(bool animate);

@@ -14,6 +14,12 @@ void ScaledFrames::Clear() {
   width_ = height_ = 0;
 }
 
+void ScaledFrames::Release() {
+  const std::size_t frames = frames_.size();
+  Clear();
+  frames_.resize(frames);
+}
+
 void ScaledFrames::Reset(std::size_t frames, Pixmap first) {
   Clear();
   frames_.resize(frames);

@@ -28,6 +28,9 @@ class ScaledFrames {
   // is no such frame or it does not decode.
   ConstPixmapView Get(std::size_t index, int width, int height, const DecodeFn& decode);
 
+  // Lets go of every frame, the picture staying: each is decoded again when next drawn.
+  void Release();
+
   // Every frame is held at the size last drawn: nothing is left to decode.
   bool Complete() const { return held_ == frames_.size(); }
 
