@@ -1,9 +1,9 @@
 // Runs the benchmarks, then states each kernel's time as a ratio to its peers
 // measured in the same run: pixman doing the same job, memcpy of the bytes,
-// and for a logo step, one blend of the logo's own pixels.
+// and others named for the job (one blend of the logo's own pixels for a logo step).
 //
 // Benchmarks are named "Group/who"; in each group the ones named "pixman...",
-// "memcpy" and "blend_once" are the yardsticks for the rest.
+// "memcpy" and "peer..." are the yardsticks for the rest.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,7 +13,9 @@
 
 namespace {
 
-bool IsPeer(const std::string& who) { return who.rfind("pixman", 0) == 0 || who == "memcpy" || who == "blend_once"; }
+bool IsPeer(const std::string& who) {
+  return who.rfind("pixman", 0) == 0 || who == "memcpy" || who.rfind("peer", 0) == 0;
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

@@ -131,7 +131,7 @@ BENCHMARK_CAPTURE(FullComposition, kit_scalar, Way::KitScalar)->Unit(benchmark::
 BENCHMARK_CAPTURE(FullComposition, pixman, Way::Pixman)->Unit(benchmark::kMicrosecond);
 
 // One frame of the animated logo: its box re-rendered, then the tick
-// recomposes that rectangle. Aim: no more than blend_once, the logo's own
+// recomposes that rectangle. Aim: no more than peer_blend_once, the logo's own
 // pixels blended once over the window.
 void LogoFrameStep(benchmark::State& state, Way way) {
   Compose(state, way, PanelLayers()[kLogoLayer].place, [](KitStack& kit) { kit.LogoFrameStep(); });
@@ -149,7 +149,7 @@ void LogoBlendOnce(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(LogoBlendOnce)->Name("LogoFrameStep/blend_once")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogoBlendOnce)->Name("LogoFrameStep/peer_blend_once")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmarin::bench
