@@ -1,5 +1,6 @@
 // Runs the benchmarks, then states each kernel's time as a ratio to its peers
-// measured in the same run: pixman doing the same job, and memcpy of the bytes.
+// measured in the same run: pixman doing the same job, memcpy of the bytes,
+// and others named for the job (one blend of the logo's own pixels for a logo step).
 //
 // Benchmarks are named "Group/who"; in each group the ones named "pixman...",
 // "memcpy" and "peer..." are the yardsticks for the rest.

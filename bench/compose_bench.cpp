@@ -7,10 +7,17 @@
 
 #include "kit/blend.h"
 #include "kit/compositor.h"
-#include "panel_stack.h"
+#include "support/panel_stack.h"
 
 namespace velmarin::bench {
 namespace {
+
+using test::kLogoLayer;
+using test::kWindowHeight;
+using test::kWindowWidth;
+using test::PanelLayers;
+using test::RandomPicture;
+using test::StackLayer;
 
 class KitStack {
  public:
@@ -124,13 +131,25 @@ BENCHMARK_CAPTURE(FullComposition, kit_scalar, Way::KitScalar)->Unit(benchmark::
 BENCHMARK_CAPTURE(FullComposition, pixman, Way::Pixman)->Unit(benchmark::kMicrosecond);
 
 // One frame of the animated logo: its box re-rendered, then the tick
-// recomposes that rectangle with every layer that meets it. Aim: under 0.3 ms.
+// recomposes that rectangle. Aim: no more than peer_blend_once, the logo's own
+// pixels blended once over the window.
 void LogoFrameStep(benchmark::State& state, Way way) {
   Compose(state, way, PanelLayers()[kLogoLayer].place, [](KitStack& kit) { kit.LogoFrameStep(); });
 }
 BENCHMARK_CAPTURE(LogoFrameStep, kit, Way::Kit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LogoFrameStep, kit_scalar, Way::KitScalar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LogoFrameStep, pixman, Way::Pixman)->Unit(benchmark::kMicrosecond);
+
+void LogoBlendOnce(benchmark::State& state) {
+  KitStack kit;
+  const kit::Layer& logo = *kit.compositor().layers()[kLogoLayer];
+  kit::Pixmap window = kit.surface().clone();
+  for (auto _ : state) {
+    kit::BlendPixmap(window.view(), logo.picture.view(), logo.place.x, logo.place.y, logo.alpha);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(LogoBlendOnce)->Name("LogoFrameStep/peer_blend_once")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmarin::bench

@@ -43,3 +43,8 @@ endif()
 # Keeps Wine's desktop alive while the tests run (scripts/wine-session.sh).
 add_executable(velmarin_keepalive WIN32 "${CMAKE_SOURCE_DIR}/tests/keepalive/keepalive_win.cpp")
 target_link_libraries(velmarin_keepalive PRIVATE user32)
+
+# The bare window that bench/startup.sh measures the program against.
+add_executable(velmarin_bare_window WIN32 "${CMAKE_SOURCE_DIR}/bench/bare_window_win.cpp")
+target_link_libraries(velmarin_bare_window PRIVATE gdi32 user32)
+velmarin_warnings(velmarin_bare_window)

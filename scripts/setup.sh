@@ -19,7 +19,7 @@ packages=(
   wine wine32:i386 wine64
   libxfixes3:i386 libxi6:i386 libxrandr2:i386 libxrender1:i386 libxcursor1:i386
   libxinerama1:i386 libxcomposite1:i386 libxxf86vm1:i386
-  xvfb x11-utils xdotool imagemagick
+  xvfb x11-utils xdotool imagemagick python3
   fonts-noto-cjk fonts-wine locales
   clang libclang-rt-14-dev
 )

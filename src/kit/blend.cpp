@@ -38,9 +38,17 @@ Rect Placement(const Rect& dst_bounds, int src_w, int src_h, int x, int y, const
 }  // namespace
 
 void BlendSpanScalar(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
+  BlendSpanOntoScalar(dst, dst, src, count, alpha);
+}
+
+void BlendSpanOntoScalar(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned alpha) {
   const unsigned k = alpha & 0xFF;
-  if (k == 0) return;
-  for (int i = 0; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i], k);
+  if (count <= 0) return;
+  if (k == 0) {
+    if (dst != under) std::memmove(dst, under, sizeof(Pixel) * static_cast<std::size_t>(count));
+    return;
+  }
+  for (int i = 0; i < count; ++i) dst[i] = BlendPixel(under[i], src[i], k);
 }
 
 bool UseSse2Kernels() {
@@ -49,6 +57,7 @@ bool UseSse2Kernels() {
 }
 
 BlendSpanFn BlendSpan() { return UseSse2Kernels() ? BlendSpanSse2 : BlendSpanScalar; }
+BlendOntoFn BlendSpanOnto() { return UseSse2Kernels() ? BlendSpanOntoSse2 : BlendSpanOntoScalar; }
 
 void ForceScalarKernels(bool force) { force_scalar.store(force, std::memory_order_relaxed); }
 
@@ -59,6 +68,17 @@ void BlendPixmap(PixmapView dst, ConstPixmapView src, int x, int y, int alpha, c
   const BlendSpanFn blend = BlendSpan();
   for (int row = r.y; row < r.bottom(); ++row)
     blend(dst.row(row) + r.x, src.row(row - y) + (r.x - x), r.w, k);
+}
+
+void BlendPixmapOnto(PixmapView dst, ConstPixmapView under, int ux, int uy, ConstPixmapView src, int x, int y,
+                     int alpha, const Rect& clip) {
+  const Rect r = Placement(dst.bounds(), src.width, src.height, x, y,
+                           clip.intersect({ux, uy, under.width, under.height}));
+  if (r.empty()) return;
+  const BlendOntoFn blend = BlendSpanOnto();
+  for (int row = r.y; row < r.bottom(); ++row)
+    blend(dst.row(row) + r.x, under.row(row - uy) + (r.x - ux), src.row(row - y) + (r.x - x), r.w,
+          static_cast<unsigned>(alpha));
 }
 
 void CopyPixmap(PixmapView dst, ConstPixmapView src, int x, int y, const Rect& clip) {

@@ -15,9 +15,17 @@ using BlendSpanFn = void (*)(Pixel* dst, const Pixel* src, int count, unsigned a
 void BlendSpanScalar(Pixel* dst, const Pixel* src, int count, unsigned alpha);
 void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha);
 
-// The kernel in use: SSE2 where the processor has it, chosen once. Tests and
+// The same blend over the pixels of `under`, written to dst: one pass where a
+// copy of under and a blend would take two. under may be dst itself; with a
+// layer alpha of 0, dst becomes a copy of under.
+using BlendOntoFn = void (*)(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned alpha);
+void BlendSpanOntoScalar(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned alpha);
+void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned alpha);
+
+// The kernels in use: SSE2 where the processor has it, chosen once. Tests and
 // benchmarks may force the scalar path.
 BlendSpanFn BlendSpan();
+BlendOntoFn BlendSpanOnto();
 void ForceScalarKernels(bool force);
 
 // Blends src with its top-left corner at (x, y) of dst, with layer alpha
@@ -27,6 +35,11 @@ void BlendPixmap(PixmapView dst, ConstPixmapView src, int x, int y, int alpha, c
 inline void BlendPixmap(PixmapView dst, ConstPixmapView src, int x, int y, int alpha = 255) {
   BlendPixmap(dst, src, x, y, alpha, dst.bounds());
 }
+
+// As BlendPixmap, but blended over the pixels of `under`, whose top-left
+// corner lies at (ux, uy) of dst: dst is written inside clip, src and under.
+void BlendPixmapOnto(PixmapView dst, ConstPixmapView under, int ux, int uy, ConstPixmapView src, int x, int y,
+                     int alpha, const Rect& clip);
 
 // Copies src to (x, y) of dst unchanged, clipped the same way.
 void CopyPixmap(PixmapView dst, ConstPixmapView src, int x, int y, const Rect& clip);

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace velmarin::kit {
 namespace {
@@ -32,15 +33,20 @@ inline __m128i Over(__m128i s, __m128i d) {
 // The body, for dst 16-byte aligned and count a multiple of four. With the
 // full layer alpha the multiply by k drops out and opaque quads are copies.
 template <bool kFullAlpha>
-void BlendQuads(Pixel* dst, const Pixel* src, int count, unsigned k) {
+void BlendQuads(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned k) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i kk = _mm_set1_epi16(static_cast<short>(k));
+  const bool in_place = dst == under;
   for (int i = 0; i < count; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    // Transparent stretches of a layer are common: leave dst untouched.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
     __m128i* d_at = reinterpret_cast<__m128i*>(dst + i);
+    const auto* u_at = reinterpret_cast<const __m128i*>(under + i);
+    // Transparent stretches of a layer are common: what lies under stays.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) {
+      if (!in_place) _mm_store_si128(d_at, _mm_loadu_si128(u_at));
+      continue;
+    }
     if (kFullAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha_bits), alpha_bits)) == 0xFFFF) {
       _mm_store_si128(d_at, s);
       continue;
@@ -50,7 +56,7 @@ void BlendQuads(Pixel* dst, const Pixel* src, int count, unsigned k) {
       s_lo = MulDiv255x8(s_lo, kk);
       s_hi = MulDiv255x8(s_hi, kk);
     }
-    const __m128i d = _mm_load_si128(d_at);
+    const __m128i d = _mm_loadu_si128(u_at);
     const __m128i lo = Over(s_lo, _mm_unpacklo_epi8(d, zero));
     const __m128i hi = Over(s_hi, _mm_unpackhi_epi8(d, zero));
     // The saturating pack matches the reference's clamp for malformed input.
@@ -60,21 +66,29 @@ void BlendQuads(Pixel* dst, const Pixel* src, int count, unsigned k) {
 
 }  // namespace
 
-VELMARIN_SSE2_ENTRY void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
+VELMARIN_SSE2_ENTRY void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const Pixel* src, int count,
+                                           unsigned alpha) {
   const unsigned k = alpha & 0xFF;
-  if (k == 0 || count <= 0) return;
+  if (count <= 0) return;
+  if (k == 0) {
+    if (dst != under) std::memmove(dst, under, sizeof(Pixel) * static_cast<std::size_t>(count));
+    return;
+  }
   // Head: single pixels until dst sits on a 16-byte boundary.
   while (count > 0 && (reinterpret_cast<std::uintptr_t>(dst) & 15) != 0) {
-    *dst = BlendPixel(*dst, *src++, k);
-    ++dst;
+    *dst++ = BlendPixel(*under++, *src++, k);
     --count;
   }
   const int body = count & ~3;
   if (k == 255)
-    BlendQuads<true>(dst, src, body, k);
+    BlendQuads<true>(dst, under, src, body, k);
   else
-    BlendQuads<false>(dst, src, body, k);
-  for (int i = body; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i], k);
+    BlendQuads<false>(dst, under, src, body, k);
+  for (int i = body; i < count; ++i) dst[i] = BlendPixel(under[i], src[i], k);
+}
+
+VELMARIN_SSE2_ENTRY void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
+  BlendSpanOntoSse2(dst, dst, src, count, alpha);
 }
 
 }  // namespace velmarin::kit
@@ -84,6 +98,9 @@ VELMARIN_SSE2_ENTRY void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, 
 namespace velmarin::kit {
 void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
   BlendSpanScalar(dst, src, count, alpha);
+}
+void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const Pixel* src, int count, unsigned alpha) {
+  BlendSpanOntoScalar(dst, under, src, count, alpha);
 }
 }  // namespace velmarin::kit
 

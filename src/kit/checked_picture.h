@@ -1,5 +1,6 @@
-// The one picture last decoded for a check, kept until the picture box that
-// receives the same bytes asks for it, so that checking costs no second decode.
+// The one picture last opened for a check, with the first frame the check
+// decoded, kept until the picture box that receives the same bytes opens
+// them, so that checking costs no second decode.
 #pragma once
 
 #include <cstddef>
@@ -13,15 +14,17 @@ namespace velmarin::kit {
 
 class CheckedPicture {
  public:
-  // Keeps `decoded` for bytes equal to these; replaces what was kept.
-  void Keep(const std::uint8_t* bytes, std::size_t size, std::unique_ptr<DecodedPicture> decoded);
-  // The kept picture when `bytes` equal the kept ones; it is given away, and
-  // the slot emptied either way, so nothing stays longer than one hand-over.
-  std::unique_ptr<DecodedPicture> Take(const std::uint8_t* bytes, std::size_t size);
+  // Keeps `source` and its decoded frame 0 for bytes equal to these; replaces what was kept.
+  void Keep(const std::uint8_t* bytes, std::size_t size, std::unique_ptr<PictureSource> source, Pixmap first);
+  // The kept picture when `bytes` equal the kept ones, handing out its first
+  // frame without decoding it again; it is given away, and the slot emptied
+  // either way, so nothing stays longer than one hand-over.
+  std::unique_ptr<PictureSource> Take(const std::uint8_t* bytes, std::size_t size);
 
  private:
   std::vector<std::uint8_t> bytes_;
-  std::unique_ptr<DecodedPicture> decoded_;
+  std::unique_ptr<PictureSource> source_;
+  Pixmap first_;
 };
 
 }  // namespace velmarin::kit

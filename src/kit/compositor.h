@@ -6,9 +6,16 @@
 // The first layer is the window layer: when it is dirty the whole window is
 // composed. Nothing is composed before the window is first shown or after it
 // is destroyed.
+//
+// Work that cannot change the result is skipped: nothing under a layer's
+// opaque part is blended, and while one layer changes alone (an animation)
+// the composition of the layers under it is kept, so that each step blends
+// that layer once over the kept pixels and then the layers above it. Every
+// composition gives the bytes a fresh one of the whole stack would.
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -68,6 +75,32 @@ class Compositor {
   bool TakeMarks(Layer& layer, Region& dirty);
   void Compose(const Region& region);
 
+  // Where composition writes: window point (x, y) is pixel (0, 0) of view.
+  struct Target {
+    PixmapView view;
+    int x = 0, y = 0;
+  };
+  bool Drawable(std::size_t index) const;
+  Rect Extent(std::size_t index) const;  // the layer's rectangle in the window
+  // The opaque part of a layer drawn at full alpha, in window pixels; empty if none.
+  Rect OpaqueArea(std::size_t index);
+  // Composes layers [0, end) over r in t, starting from the top-most layer
+  // below `below` that is opaque somewhere in r, or from the kept pixels.
+  void ComposePiece(const Target& t, const Rect& r, std::size_t end, std::size_t below);
+  void BlendLayers(const Target& t, const Rect& r, std::size_t from, std::size_t end);
+
+  // The composition under one layer, over that layer's rectangle.
+  struct UnderCache {
+    const Layer* layer = nullptr;  // null: nothing kept
+    Rect area;                     // window pixels
+    Pixmap pixels;
+  };
+  std::size_t IndexOf(const Layer* layer) const;  // layers_.size() when not there
+  // Keeps the composition under layer `index`, made now unless already kept.
+  void KeepUnder(std::size_t index);
+  // Drops what is kept when `changed`, changes of layers from `lowest` up, reaches under it.
+  void ForgetUnder(const Region& changed, std::size_t lowest);
+
   PresentFn present_;
   PixmapView surface_;
   std::vector<std::unique_ptr<Layer>> layers_;
@@ -77,6 +110,7 @@ class Compositor {
   bool destroyed_ = false;
   bool surface_replaced_ = false;  // the next composition fills the surface whole
   Region exposed_;                 // where removed layers lay since the last composition
+  UnderCache under_;
 };
 
 }  // namespace velmarin::kit

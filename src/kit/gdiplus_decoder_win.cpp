@@ -1,4 +1,4 @@
-// Decodes picture bytes with GDI+ into premultiplied frames, each frame once.
+// Opens picture bytes with GDI+ and decodes their frames, one at a time, into premultiplied BGRA.
 #include "kit/gdiplus_decoder_win.h"
 
 #include <shlwapi.h>
@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "kit/picture_header.h"
@@ -56,10 +57,54 @@ std::vector<int> FrameDelays(GpImage* image, UINT count) {
   return delays;
 }
 
+// One row of the locked bits in `format` as premultiplied BGRA.
+void ConvertRow(const unsigned char* in, Pixel* out, UINT width, PixelFormat format) {
+  switch (format) {
+    case PixelFormat32bppPARGB:
+      std::memcpy(out, in, width * sizeof(Pixel));
+      return;
+    case PixelFormat32bppRGB:
+      for (UINT x = 0; x < width; ++x) {
+        Pixel p;
+        std::memcpy(&p, in + 4 * x, sizeof p);
+        out[x] = p | 0xFF000000u;
+      }
+      return;
+    case PixelFormat24bppRGB:
+      for (UINT x = 0; x < width; ++x, in += 3) out[x] = MakePixel(0xFF, in[2], in[1], in[0]);
+      return;
+    default:  // 32bppARGB: straight alpha
+      for (UINT x = 0; x < width; ++x) {
+        Pixel p;
+        std::memcpy(&p, in + 4 * x, sizeof p);
+        const unsigned a = PixelA(p);
+        out[x] = a == 0xFF ? p : a == 0 ? 0 : PremultipliedPixel(a, PixelR(p), PixelG(p), PixelB(p));
+      }
+      return;
+  }
+}
+
+// The format to lock the bitmap in: its own where a row converts cheaply, else
+// straight ARGB, which GDI+ makes from anything. GDI+'s own conversions can
+// cost a hundred times the copy they replace.
+PixelFormat LockFormat(GpImage* image) {
+  PixelFormat own = 0;
+  if (GdipGetImagePixelFormat(image, &own) != Ok) return PixelFormat32bppARGB;
+  switch (own) {
+    case PixelFormat32bppPARGB:
+    case PixelFormat32bppRGB:
+    case PixelFormat24bppRGB:
+      return own;
+    default:
+      return PixelFormat32bppARGB;
+  }
+}
+
 // The active frame as premultiplied BGRA, or an empty picture when GDI+ refuses.
 Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
   const GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
-  const gdiplus::LockedBits bits(bitmap, all, ImageLockModeRead, PixelFormat32bppPARGB);
+  const PixelFormat format = LockFormat(bitmap);
+  const gdiplus::LockedBits bits(bitmap, all, ImageLockModeRead, format);
   if (!bits.ok()) return {};
   const BitmapData& data = bits.data();
   if (!data.Scan0 || data.Width < width || data.Height < height) return {};
@@ -67,66 +112,81 @@ Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
   if (frame.empty()) return {};  // no memory for it
   const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
   for (UINT y = 0; y < height; ++y)  // the stride may be negative for a bottom-up bitmap
-    std::memcpy(frame.view().row(static_cast<int>(y)),
-                scan0 + static_cast<std::ptrdiff_t>(y) * data.Stride, width * sizeof(Pixel));
+    ConvertRow(scan0 + static_cast<std::ptrdiff_t>(y) * data.Stride, frame.view().row(static_cast<int>(y)),
+               width, format);
   return frame;
 }
 
-std::unique_ptr<DecodedPicture> DecodeBitmap(GpBitmap* bitmap) {
-  UINT width = 0, height = 0;
-  if (GdipGetImageWidth(bitmap, &width) != Ok || GdipGetImageHeight(bitmap, &height) != Ok)
-    return nullptr;
-  // A format whose header we do not read is held to the same limit here.
-  if (!PictureSizeFits({width, height})) return nullptr;
-
-  auto picture = std::make_unique<DecodedPicture>();
-  const UINT in_time = TimeFrameCount(bitmap);
-  const UINT frames = std::max<UINT>(in_time, 1);
-  const std::vector<int> delays = in_time ? FrameDelays(bitmap, in_time) : std::vector<int>(1, 0);
-  for (UINT i = 0; i < frames; ++i) {
-    if (in_time && GdipImageSelectActiveFrame(bitmap, &kFrameDimensionTime, i) != Ok) break;
-    Pixmap pixels = ReadActiveFrame(bitmap, width, height);
-    if (pixels.empty()) break;
-    picture->frames.push_back({std::move(pixels), delays[i]});
+// A picture held open by GDI+: the bitmap keeps the stream, and with it a
+// copy of the bytes, and decodes a frame when it becomes the active one.
+class GdiplusSource final : public PictureSource {
+ public:
+  GdiplusSource(gdiplus::Stream stream, gdiplus::Bitmap bitmap, UINT width, UINT height, UINT in_time)
+      : stream_(std::move(stream)), bitmap_(std::move(bitmap)), in_time_(in_time) {
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    frame_count_ = static_cast<int>(in_time);
+    delays_ = in_time ? FrameDelays(bitmap_.get(), in_time) : std::vector<int>(1, 0);
   }
-  if (picture->frames.empty()) return nullptr;
-  // A damaged animation plays the frames that did decode.
-  picture->frame_count = in_time ? static_cast<int>(picture->frames.size()) : 0;
-  return picture;
-}
+
+  Pixmap DecodeFrame(std::size_t index) override {
+    if (index >= delays_.size()) return {};
+    try {
+      if (in_time_ && GdipImageSelectActiveFrame(bitmap_.get(), &kFrameDimensionTime,
+                                                 static_cast<UINT>(index)) != Ok)
+        return {};
+      return ReadActiveFrame(bitmap_.get(), static_cast<UINT>(width_), static_cast<UINT>(height_));
+    } catch (const std::bad_alloc&) {
+      return {};  // a frame too large for memory is a frame that does not decode
+    }
+  }
+
+ private:
+  gdiplus::Session session_;  // GDI+ stays up while the bitmap lives
+  gdiplus::Stream stream_;
+  gdiplus::Bitmap bitmap_;
+  UINT in_time_;
+};
 
 }  // namespace
 
-std::unique_ptr<DecodedPicture> GdiplusDecoder::Decode(const std::uint8_t* bytes, std::size_t size) {
-  if (std::unique_ptr<DecodedPicture> checked = checked_.Take(bytes, size)) return checked;
-  return DecodeNew(bytes, size);
+std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
+  if (std::unique_ptr<PictureSource> checked = checked_.Take(bytes, size)) return checked;
+  return OpenNew(bytes, size);
 }
 
 PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {
   if (!bytes || size == 0) return PictureVerdict::kEmpty;
   if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
     return declared->width > 0 && declared->height > 0 ? PictureVerdict::kTooLarge : PictureVerdict::kNotAPicture;
-  std::unique_ptr<DecodedPicture> decoded = DecodeNew(bytes, size);
-  if (!decoded) return PictureVerdict::kNotAPicture;
-  checked_.Keep(bytes, size, std::move(decoded));
+  std::unique_ptr<PictureSource> source = OpenNew(bytes, size);
+  Pixmap first = source ? source->DecodeFrame(0) : Pixmap();
+  if (first.empty()) return PictureVerdict::kNotAPicture;
+  checked_.Keep(bytes, size, std::move(source), std::move(first));
   return PictureVerdict::kShows;
 }
 
-std::unique_ptr<DecodedPicture> GdiplusDecoder::DecodeNew(const std::uint8_t* bytes, std::size_t size) {
+std::unique_ptr<PictureSource> GdiplusDecoder::OpenNew(const std::uint8_t* bytes, std::size_t size) {
   if (!session_.ok() || !bytes || size == 0 || size > UINT_MAX) return nullptr;
   // A header that claims more than we can hold is not handed to GDI+, which
   // would try to allocate all of it.
   if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
     return nullptr;
   // The stream copies the bytes; GDI+ reads from it for as long as the bitmap lives.
-  const gdiplus::Stream stream(SHCreateMemStream(bytes, static_cast<UINT>(size)));
+  gdiplus::Stream stream(SHCreateMemStream(bytes, static_cast<UINT>(size)));
   if (!stream) return nullptr;
   gdiplus::Bitmap bitmap;
   if (GdipCreateBitmapFromStream(stream.get(), bitmap.put()) != Ok) return nullptr;
+  UINT width = 0, height = 0;
+  if (GdipGetImageWidth(bitmap.get(), &width) != Ok || GdipGetImageHeight(bitmap.get(), &height) != Ok)
+    return nullptr;
+  // A format whose header we do not read is held to the same limit here.
+  if (!PictureSizeFits({width, height})) return nullptr;
   try {
-    return DecodeBitmap(bitmap.get());
+    const UINT in_time = TimeFrameCount(bitmap.get());
+    return std::make_unique<GdiplusSource>(std::move(stream), std::move(bitmap), width, height, in_time);
   } catch (const std::bad_alloc&) {
-    return nullptr;  // a picture too large for memory is a picture that does not decode
+    return nullptr;
   }
 }
 

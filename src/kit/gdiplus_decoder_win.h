@@ -1,4 +1,4 @@
-// Pictures decoded with GDI+ from memory: every format GDI+ reads, every frame once.
+// Pictures decoded with GDI+ from memory: every format GDI+ reads, each frame when it is asked for.
 #pragma once
 
 #include "kit/checked_picture.h"
@@ -10,12 +10,12 @@ namespace velmarin::kit {
 class GdiplusDecoder final : public PictureDecoder {
  public:
   // Null when the bytes are empty, are no picture, or GDI+ did not start.
-  std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
-  // Decodes, and keeps the picture for the next Decode of the same bytes.
+  std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
+  // Opens and decodes the first frame, and keeps both for the next Open of the same bytes.
   PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) override;
 
  private:
-  std::unique_ptr<DecodedPicture> DecodeNew(const std::uint8_t* bytes, std::size_t size);
+  std::unique_ptr<PictureSource> OpenNew(const std::uint8_t* bytes, std::size_t size);
 
   gdiplus::Session session_;
   CheckedPicture checked_;

@@ -20,6 +20,11 @@ struct Layer {
   Rect old_place;               // the place before the first move since then
   bool pending_visible = true;  // takes effect at the next tick
   bool visibility_changed = false;
+
+  // The compositor's note of a rectangle of the picture that is wholly
+  // opaque, worked out again after the picture changes.
+  Rect opaque;
+  bool opaque_stale = true;
 };
 
 }  // namespace velmarin::kit

@@ -6,7 +6,6 @@
 
 #include "kit/blend.h"
 #include "kit/corner_clip.h"
-#include "kit/picture_fit.h"
 
 namespace velmarin::kit {
 namespace {
@@ -106,25 +105,59 @@ void PictureBox::SetProperty(int index, const runtime::PropertyValue& value) {
 
 void PictureBox::SetPicture(const runtime::PropertyValue& value) {
   StopFrameTimer();
-  decoded_.reset();
+  source_.reset();
   scaled_.Clear();
+  has_picture_ = false;
+  delays_.clear();
   frame_count_ = 0;
   current_frame_ = 1;
   const auto* bytes = std::get_if<runtime::ByteArray>(&value);
   bytes_ = bytes ? bytes->Copy() : runtime::ByteArray();
 
+  // Only the first frame is decoded now: it tells whether the bytes are a
+  // picture at all, and it is what shows first. Later frames of an animation
+  // are decoded as it reaches them.
   PictureDecoder* decoder = window_.services().decoder;
-  if (!bytes_.empty() && decoder != nullptr) decoded_ = decoder->Decode(bytes_.data(), bytes_.size());
-  if (decoded_ && decoded_->frames.empty()) decoded_.reset();
-  if (decoded_) {
-    // Never count more frames than were decoded, so every frame shown exists.
-    const int decoded_frames = static_cast<int>(decoded_->frames.size());
-    frame_count_ = std::clamp(decoded_->frame_count, 0, decoded_frames);
-    for (Frame& frame : decoded_->frames)
-      frame.delay_cs = frame.delay_cs <= 0 ? kDefaultDelayCs : std::min(frame.delay_cs, kLongestDelayCs);
+  if (!bytes_.empty() && decoder != nullptr) source_ = decoder->Open(bytes_.data(), bytes_.size());
+  Pixmap first = source_ ? source_->DecodeFrame(0) : Pixmap();
+  if (first.empty()) {
+    source_.reset();
+  } else {
+    has_picture_ = true;
+    picture_size_ = {source_->width(), source_->height()};
+    frame_count_ = std::clamp(source_->frame_count(), 0, static_cast<int>(source_->frames()));
+    for (int delay : source_->delays())
+      delays_.push_back(delay <= 0 ? kDefaultDelayCs : std::min(delay, kLongestDelayCs));
+    scaled_.Reset(source_->frames(), std::move(first));
+    if (source_->frames() == 1) source_.reset();  // nothing left to decode
   }
   Repaint();
   if (ShouldAnimate()) ArmFrameTimer();
+}
+
+Pixmap PictureBox::DecodeFrame(std::size_t index) {
+  if (!source_) {
+    PictureDecoder* decoder = window_.services().decoder;
+    if (decoder == nullptr || bytes_.empty()) return {};
+    source_ = decoder->Open(bytes_.data(), bytes_.size());
+    if (!source_) return {};
+  }
+  return source_->DecodeFrame(index);
+}
+
+ConstPixmapView PictureBox::ShownFrame(int width, int height) {
+  const auto decode = [this](std::size_t index) { return DecodeFrame(index); };
+  const std::size_t index = static_cast<std::size_t>(std::min(current_frame_, std::max(frame_count_, 1)) - 1);
+  ConstPixmapView shown = scaled_.Get(index, width, height, decode);
+  if (shown.empty() && index > 0 && width > 0 && height > 0) {
+    // A damaged animation plays the frames before the first that does not decode.
+    frame_count_ = static_cast<int>(index);
+    current_frame_ = 1;
+    if (!ShouldAnimate()) StopFrameTimer();
+    shown = scaled_.Get(0, width, height, decode);
+  }
+  if (scaled_.Complete()) source_.reset();
+  return shown;
 }
 
 void PictureBox::SetSkin(const runtime::SkinDef* skin) {
@@ -164,11 +197,11 @@ void PictureBox::OnTimer(TimerId id) {
 
 void PictureBox::ArmFrameTimer() {
   if (timer_ == 0) timer_ = window_.NewTimer(*this);
-  const int index = std::min(current_frame_, static_cast<int>(decoded_->frames.size())) - 1;
+  const int index = std::min(current_frame_, static_cast<int>(delays_.size())) - 1;
   // Host timers repeat, so a frame with the same delay as the one before
   // needs nothing: the running timer already waits exactly that long. Under
   // Wine every re-arm is a server round trip, thirty-odd times a second.
-  const int delay_ms = decoded_->frames[index].delay_cs * 10;
+  const int delay_ms = delays_[index] * 10;
   if (timer_running_ && delay_ms == timer_delay_ms_) return;
   window_.host().StartTimer(timer_, delay_ms);
   timer_delay_ms_ = delay_ms;
@@ -184,18 +217,32 @@ void PictureBox::StopFrameTimer() {
 void PictureBox::Render(PixmapView picture) {
   picture.fill(0);
   if (picture.empty()) return;
-  if (!skin_.image.empty())
-    CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
-               picture.bounds());
-  if (!decoded_) return;
+  // A box that animates draws again every frame, from the card and frames
+  // it keeps at its size. Any other draws again only when a setting of its
+  // own changes, which this program's handlers never write but the picture:
+  // it keeps nothing once its layer holds the result.
+  const bool again_soon = ShouldAnimate();
+  if (!again_soon) card_ = NineSliceCache();
+  if (!skin_.image.empty()) {
+    if (again_soon)
+      CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
+                 picture.bounds());
+    else
+      DrawNineSlice(skin_.image.view(), skin_.margins, picture);
+  }
+  if (!has_picture_) return;
+  DrawPicture(picture);
+  if (!ShouldAnimate()) {
+    scaled_.Release();
+    source_.reset();
+  }
+}
 
+void PictureBox::DrawPicture(PixmapView picture) {
   const Edges& in = skin_.insets;
   const Rect area{in.left, in.top, picture.width - in.left - in.right, picture.height - in.top - in.bottom};
-  const std::size_t index =
-      std::min(static_cast<std::size_t>(current_frame_ - 1), decoded_->frames.size() - 1);
-  const Pixmap& frame = decoded_->frames[index].pixels;
-  const Rect place = PlacePicture(display_mode_, {frame.width(), frame.height()}, area);
-  const ConstPixmapView shown = scaled_.Get(decoded_->frames, index, place.w, place.h);
+  const Rect place = PlacePicture(display_mode_, picture_size_, area);
+  const ConstPixmapView shown = ShownFrame(place.w, place.h);
   if (shown.empty()) return;
 
   if (corner_radius_ <= 0) {

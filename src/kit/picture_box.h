@@ -9,10 +9,13 @@
 // no skin, visible, alpha 255, square corners) and the definition writes the rest.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "kit/kit_control.h"
 #include "kit/nine_slice.h"
+#include "kit/picture_fit.h"
 #include "kit/scaled_frames.h"
 #include "kit/skin_picture.h"
 #include "runtime/value.h"
@@ -33,6 +36,13 @@ class PictureBox : public KitControl {
 
  private:
   void SetPicture(const runtime::PropertyValue& value);
+  // Frame `index` of the picture at its own size, opening the bytes again
+  // when the source was let go; empty when it does not decode.
+  Pixmap DecodeFrame(std::size_t index);
+  // The frame to show, at `width` x `height`. A later frame of an animation
+  // that does not decode ends the animation before it, and frame 1 shows.
+  ConstPixmapView ShownFrame(int width, int height);
+  void DrawPicture(PixmapView picture);  // the shown frame over the card
   void SetSkin(const runtime::SkinDef* skin);
   void SetCurrentFrame(int frame);
   void SetAnimate(bool animate);
@@ -45,8 +55,13 @@ class PictureBox : public KitControl {
   int current_frame_ = 1;  // 1..max(1, frame_count_)
   bool animate_ = false;
   runtime::ByteArray bytes_;
-  std::unique_ptr<DecodedPicture> decoded_;  // null: no picture, the card alone
-  int frame_count_ = 0;                      // 0 for a still picture
+  bool has_picture_ = false;  // false: no picture, or none that decodes; the card alone
+  Size picture_size_;         // the picture's own size
+  std::vector<int> delays_;   // per frame, in hundredths
+  int frame_count_ = 0;       // 0 for a still picture
+  // Open only while frames are still to be decoded at the size drawn: the
+  // decoder's hold on a picture costs as much as the picture.
+  std::unique_ptr<PictureSource> source_;
   const runtime::SkinDef* skin_def_ = nullptr;
   SkinPicture skin_;
   bool visible_ = true;

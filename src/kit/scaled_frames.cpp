@@ -1,30 +1,49 @@
-// Per-size cache of scaled frames.
+// Per-size cache of a picture's frames, decoded and scaled as they are first drawn.
 #include "kit/scaled_frames.h"
+
+#include <utility>
 
 #include "kit/scale.h"
 
 namespace velmarin::kit {
 
 void ScaledFrames::Clear() {
-  scaled_.clear();
+  frames_.clear();
+  held_ = 0;
+  first_ = Pixmap();
   width_ = height_ = 0;
 }
 
-ConstPixmapView ScaledFrames::Get(const std::vector<Frame>& frames, std::size_t index, int width,
-                                  int height) {
-  if (index >= frames.size() || width <= 0 || height <= 0) return {};
-  const Pixmap& frame = frames[index].pixels;
-  if (frame.empty()) return {};
-  if (frame.width() == width && frame.height() == height) return frame.view();
-  if (width != width_ || height != height_ || scaled_.size() != frames.size()) {
-    scaled_.clear();
-    scaled_.resize(frames.size());
+void ScaledFrames::Release() {
+  const std::size_t frames = frames_.size();
+  Clear();
+  frames_.resize(frames);
+}
+
+void ScaledFrames::Reset(std::size_t frames, Pixmap first) {
+  Clear();
+  frames_.resize(frames);
+  first_ = std::move(first);
+}
+
+ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, const DecodeFn& decode) {
+  if (index >= frames_.size() || width <= 0 || height <= 0) return {};
+  if (width != width_ || height != height_) {
+    for (Pixmap& frame : frames_) frame = Pixmap();
+    held_ = 0;
     width_ = width;
     height_ = height;
   }
-  Pixmap& copy = scaled_[index];
-  if (copy.empty()) copy = Scaled(frame.view(), width, height);
-  return copy.view();
+  Pixmap& kept = frames_[index];
+  if (!kept.empty()) return kept.view();
+
+  Pixmap frame = index == 0 && !first_.empty() ? std::move(first_) : decode(index);
+  if (frame.empty()) return {};
+  kept = frame.width() == width && frame.height() == height ? std::move(frame)
+                                                             : Scaled(frame.view(), width, height);
+  if (kept.empty()) return {};
+  ++held_;
+  return kept.view();
 }
 
 }  // namespace velmarin::kit

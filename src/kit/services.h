@@ -26,6 +26,32 @@ struct DecodedPicture {
   int frame_count = 0;        // frames in time: a GIF's count, 0 for a still picture
 };
 
+// A picture opened for decoding: its size and frames are known, and each
+// frame is decoded only when asked for, so that a picture costs no more than
+// the frames that are shown, and holds none of them itself.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Frames in time: a GIF's count, 0 for a still picture (which has one frame).
+  int frame_count() const { return frame_count_; }
+  // The frames there are, at least one.
+  std::size_t frames() const { return delays_.size(); }
+  // Each frame's delay in hundredths of a second; 0 where the picture gives none.
+  const std::vector<int>& delays() const { return delays_; }
+
+  // Frame `index` (from 0), premultiplied, at the picture's size; empty when
+  // it does not decode. Frames asked for in order cost the least.
+  virtual Pixmap DecodeFrame(std::size_t index) = 0;
+
+ protected:
+  int width_ = 0, height_ = 0;
+  int frame_count_ = 0;
+  std::vector<int> delays_;  // one per frame
+};
+
 // What a picture box would make of some bytes.
 enum class PictureVerdict {
   kShows,        // a picture
@@ -37,16 +63,25 @@ enum class PictureVerdict {
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
-  // Every frame of the picture in `bytes`, decoded once; null when the bytes
-  // are empty or are no picture the decoder reads.
-  virtual std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) = 0;
+  // The picture in `bytes`, opened but not decoded yet; null when the bytes
+  // are empty or are no picture the decoder reads. The source keeps its own
+  // copy of whatever it still needs of the bytes.
+  virtual std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) = 0;
+
+  // Every frame of the picture, decoded now; null as for Open, or when not
+  // even the first frame decodes. A damaged animation keeps the frames before
+  // the first one that does not decode.
+  std::unique_ptr<DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size);
+
   // Whether a picture box given these bytes would show a picture, and if not
   // why, so that a caller can refuse them before the box drops the picture it
-  // has. A decoder may keep what it decoded here for the next Decode of the
-  // same bytes, so that a checked picture is decoded once.
+  // has. A decoder may keep what it opened here, with the first frame that
+  // the check decoded, for the next Open of the same bytes, so that a checked
+  // picture is decoded once.
   virtual PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) {
     if (bytes == nullptr || size == 0) return PictureVerdict::kEmpty;
-    return Decode(bytes, size) ? PictureVerdict::kShows : PictureVerdict::kNotAPicture;
+    const std::unique_ptr<PictureSource> source = Open(bytes, size);
+    return source && !source->DecodeFrame(0).empty() ? PictureVerdict::kShows : PictureVerdict::kNotAPicture;
   }
 };
 

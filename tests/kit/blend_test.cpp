@@ -32,12 +32,23 @@ TEST(BlendSpan, Sse2MatchesReferenceOnRandomSpans) {
           for (Pixel& p : src) p = malformed ? any(rng) : test::RandomPremultiplied(rng);
           for (Pixel& p : a) p = test::RandomPremultiplied(rng);
           std::vector<Pixel> b = a;
+          // The same blend over a copy of dst elsewhere, at its own alignment.
+          const int under_offset = (misalign + 1) % 4;
+          std::vector<Pixel> under(n + 2 * kPad);
+          std::copy(a.begin() + misalign, a.begin() + misalign + n, under.begin() + under_offset);
           const int src_offset = (misalign * 3 + 1) % 4;
           BlendSpanScalar(a.data() + misalign, src.data() + src_offset, n, static_cast<unsigned>(alpha));
           BlendSpanSse2(b.data() + misalign, src.data() + src_offset, n, static_cast<unsigned>(alpha));
           const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
           ASSERT_TRUE(diff.first == a.end()) << "pixel " << diff.first - a.begin() - misalign << std::hex
                                              << ": scalar " << *diff.first << ", sse2 " << *diff.second;
+          for (const BlendOntoFn onto : {&BlendSpanOntoScalar, &BlendSpanOntoSse2}) {
+            std::vector<Pixel> c(a.size(), 0x12345678u);
+            onto(c.data() + misalign, under.data() + under_offset, src.data() + src_offset, n,
+                 static_cast<unsigned>(alpha));
+            ASSERT_TRUE(std::equal(a.begin() + misalign, a.begin() + misalign + n, c.begin() + misalign))
+                << (onto == &BlendSpanOntoScalar ? "scalar" : "sse2") << " onto a copy";
+          }
         }
       }
     }

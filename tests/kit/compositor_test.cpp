@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
+
+#include "kit/blend.h"
+#include "support/panel_stack.h"
 
 namespace velmarin::kit {
 namespace {
@@ -210,6 +215,86 @@ TEST_F(CompositorTest, LayerAtFindsTheTopMostVisibleLayer) {
   EXPECT_EQ(compositor_.LayerAt(45, 5), nullptr);
   compositor_.SetVisible(high, false);
   EXPECT_EQ(compositor_.LayerAt(15, 15), &low);
+}
+
+// The window's own stack, composed step by step as the program runs it: the
+// logo animating, with layers under it, over it and elsewhere changing now
+// and then. After every tick the window picture must hold exactly the bytes
+// of the whole stack blended afresh, bottom to top, with nothing skipped.
+class StackCompositionTest : public ::testing::Test {
+ protected:
+  StackCompositionTest() : surface_(test::kWindowWidth, test::kWindowHeight), compositor_([](const Rect&) {}) {
+    compositor_.AttachSurface(surface_.view());
+    std::uint32_t seed = 1;
+    for (const test::StackLayer& l : test::PanelLayers()) {
+      Layer& layer = compositor_.AddLayer(l.place);
+      // The skin and the panel background are opaque in the middle, as the real ones.
+      layer.picture = seed == 1 ? test::RandomPicture(l.place.w, l.place.h, true, seed)
+                                : test::CardPicture(l.place.w, l.place.h, seed <= 3 || seed == 14, seed);
+      compositor_.SetAlpha(layer, l.alpha);
+      ++seed;
+    }
+    compositor_.FirstShow();
+  }
+
+  Layer& layer(std::size_t i) { return *compositor_.layers()[i]; }
+
+  void Redraw(std::size_t i, bool opaque_middle) {
+    Layer& l = layer(i);
+    l.picture = test::CardPicture(l.place.w, l.place.h, opaque_middle, static_cast<std::uint32_t>(random_()));
+    compositor_.PictureChanged(l);
+  }
+
+  // Every layer blended over transparent black, with the plain kernel call.
+  Pixmap Afresh() const {
+    Pixmap fresh(surface_.width(), surface_.height());
+    const auto& layers = compositor_.layers();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      const Layer& l = *layers[i];
+      if (l.picture.empty() || (i > 0 && (!l.visible || l.place.w <= 0))) continue;
+      const Rect at = i == 0 ? Rect{} : l.place;
+      BlendPixmap(fresh.view(), l.picture.view(), at.x, at.y, l.alpha);
+    }
+    return fresh;
+  }
+
+  void ExpectSameAsAfresh(int step) {
+    const Pixmap fresh = Afresh();
+    for (int y = 0; y < surface_.height(); ++y) {
+      const Pixel* ours = surface_.view().row(y);
+      const Pixel* theirs = fresh.view().row(y);
+      for (int x = 0; x < surface_.width(); ++x)
+        ASSERT_EQ(ours[x], theirs[x]) << "step " << step << " at " << x << "," << y;
+    }
+  }
+
+  Pixmap surface_;
+  Compositor compositor_;
+  std::mt19937 random_{7};
+};
+
+TEST_F(StackCompositionTest, EveryStepEqualsAFreshCompositionOfTheWholeStack) {
+  const std::size_t logo = test::kLogoLayer;
+  ExpectSameAsAfresh(-1);
+  for (int step = 0; step < 60; ++step) {
+    Redraw(logo, step % 3 == 0);  // the next frame, sometimes opaque in the middle
+    switch (step) {
+      case 10: Redraw(2, false); break;                         // the hand box, under the logo
+      case 15: compositor_.SetAlpha(layer(6), 90); break;       // the thumb box, under it
+      case 20: compositor_.Move(layer(15), {540, 500, 248, 232}); break;  // the edit box now over it
+      case 24: Redraw(15, true); break;                         // and changing there
+      case 28: compositor_.SetVisible(layer(6), false); break;
+      case 32: Redraw(0, true); break;                          // the window layer: all of it
+      case 36: Redraw(7, false); break;                         // the slider, away from the logo
+      case 40: compositor_.Move(layer(logo), {550, 530, 264, 128}); break;  // the logo itself moves
+      case 44: compositor_.Move(layer(15), {568, 176, 248, 232}); break;
+      case 48: compositor_.SetAlpha(layer(logo), 200); break;
+      case 52: compositor_.RemoveLayer(layer(2)); break;        // the hand box goes
+      default: break;
+    }
+    compositor_.Tick();
+    ExpectSameAsAfresh(step);
+  }
 }
 
 }  // namespace

@@ -189,6 +189,22 @@ TEST_F(GdiplusDecoderTest, AnimatedGifGivesEveryFrameAndItsDelay) {
   }
 }
 
+TEST_F(GdiplusDecoderTest, AnOpenedGifDecodesAnyFrameWhenAskedInAnyOrder) {
+  const int delays[5] = {0, 3, 6, 9, 12};
+  const Bytes gif = FiveFrameGif(delays);
+  const auto source = decoder_.Open(gif.data(), gif.size());
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->frame_count(), 5);
+  EXPECT_EQ(source->delays(), std::vector<int>(delays, delays + 5));
+  for (std::size_t i : {3u, 0u, 4u, 1u}) {
+    SCOPED_TRACE(i);
+    const Pixmap frame = source->DecodeFrame(i);
+    ASSERT_EQ(frame.width(), 2);
+    EXPECT_EQ(frame.view().at(1, 1), i % 2 ? 0xFF0000FFu : 0xFFFF0000u);
+  }
+  EXPECT_TRUE(source->DecodeFrame(5).empty());
+}
+
 TEST_F(GdiplusDecoderTest, BytesThatAreNoPictureGiveNothing) {
   const Bytes png = Encode(L"image/png");
   const Bytes truncated(png.begin(), png.begin() + 20);

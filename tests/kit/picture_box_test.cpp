@@ -167,6 +167,7 @@ TEST_F(PictureBoxTest, AnimationPlaysEachFrameForItsDelayAndWrapsForever) {
   EXPECT_EQ(Get(10), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   EXPECT_EQ(FrameTimerMs(), 100);  // frame 1's delay of 0 plays as 10 hundredths
+  EXPECT_EQ(decoder_.frame_decodes, 1 + 1);  // the skin, then frame 1: later frames wait
 
   Tick();
   EXPECT_EQ(Get(10), 2);
@@ -183,6 +184,40 @@ TEST_F(PictureBoxTest, AnimationPlaysEachFrameForItsDelayAndWrapsForever) {
   for (int i = 0; i < 11; ++i) Tick();
   EXPECT_EQ(Get(10), 2);
   EXPECT_EQ(decoder_.decodes, 2);  // frames are decoded once, not per tick
+  EXPECT_EQ(decoder_.frame_decodes, 1 + 5);
+}
+
+TEST_F(PictureBoxTest, NothingIsKeptAtFullSizeSoANewSizeDecodesAgain) {
+  Create({0, 0, 40, 30}, /*animate=*/true);
+  const struct {
+    const char* bytes;
+    Pixel first;
+  } cases[] = {{"PNG1", kStillColour}, {"GIF5", FrameColour(0)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Load(c.bytes);
+    for (int i = 0; i < 5; ++i) Tick();  // every frame shown once, back at frame 1
+    const int opened = decoder_.decodes;
+    box_->OnPlaceChanged({0, 0, 60, 50});
+    EXPECT_EQ(decoder_.decodes, opened + 1);
+    EXPECT_EQ(At(50, 40), c.first);
+    box_->OnPlaceChanged({0, 0, 40, 30});
+  }
+}
+
+TEST_F(PictureBoxTest, ADamagedAnimationPlaysTheFramesBeforeTheFirstThatDoesNotDecode) {
+  Create({0, 0, 40, 30}, /*animate=*/true);
+  Load("GIF5X");  // frames 3 to 5 do not decode
+  EXPECT_EQ(Get(9), 5);
+  Tick();
+  EXPECT_EQ(At(20, 15), FrameColour(1));
+  Tick();
+  EXPECT_EQ(Get(9), 2);
+  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(At(20, 15), FrameColour(0));
+  Tick();
+  EXPECT_EQ(Get(10), 2);
+  EXPECT_EQ(At(20, 15), FrameColour(1));
 }
 
 TEST_F(PictureBoxTest, NewBytesRestartTheAnimationAtFrameOne) {

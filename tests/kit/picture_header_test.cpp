@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/checked_picture.h"
+#include "support/picture_fakes.h"
 
 namespace velmarin::kit {
 namespace {
@@ -71,15 +72,38 @@ TEST(DeclaredPictureSize, LimitsKeepAPictureWithinMemory) {
 
 TEST(CheckedPicture, HandsOverOnlyForTheSameBytesAndOnlyOnce) {
   const std::vector<std::uint8_t> a = Bytes("picture a"), b = Bytes("picture b");
+  int frame_decodes = 0;
+  const auto opened = [&frame_decodes] {
+    std::vector<Frame> frames;
+    for (Pixel colour : {0xFF0000FFu, 0xFF00FF00u}) {
+      frames.push_back({Pixmap(2, 2), 3});
+      frames.back().pixels.view().fill(colour);
+    }
+    return std::make_unique<test::HeldFrames>(std::move(frames), 2, &frame_decodes);
+  };
+  const auto first = [] {
+    Pixmap p(2, 2);
+    p.view().fill(0xFF0000FFu);
+    return p;
+  };
   CheckedPicture slot;
-  slot.Keep(a.data(), a.size(), std::make_unique<DecodedPicture>());
+  slot.Keep(a.data(), a.size(), opened(), first());
   EXPECT_EQ(slot.Take(b.data(), b.size()), nullptr);  // other bytes: the slot empties
   EXPECT_EQ(slot.Take(a.data(), a.size()), nullptr);
 
-  slot.Keep(a.data(), a.size(), std::make_unique<DecodedPicture>());
+  slot.Keep(a.data(), a.size(), opened(), first());
   const std::vector<std::uint8_t> copy = a;  // equal bytes, elsewhere in memory
-  EXPECT_NE(slot.Take(copy.data(), copy.size()), nullptr);
+  const std::unique_ptr<PictureSource> source = slot.Take(copy.data(), copy.size());
+  ASSERT_NE(source, nullptr);
   EXPECT_EQ(slot.Take(copy.data(), copy.size()), nullptr);
+
+  // The checked first frame is handed out, not decoded again; the rest come from the source.
+  EXPECT_EQ(source->frame_count(), 2);
+  EXPECT_EQ(source->DecodeFrame(0).view().at(1, 1), 0xFF0000FFu);
+  EXPECT_EQ(frame_decodes, 0);
+  EXPECT_EQ(source->DecodeFrame(1).view().at(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(source->DecodeFrame(0).view().at(1, 1), 0xFF0000FFu);
+  EXPECT_EQ(frame_decodes, 2);
 }
 
 }  // namespace

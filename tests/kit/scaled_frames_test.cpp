@@ -2,36 +2,60 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace velmarin::kit {
 namespace {
 
-std::vector<Frame> TwoFrames() {
-  std::vector<Frame> frames;
-  for (Pixel colour : {0xFF0000FFu, 0xFF00FF00u}) {
-    Frame f{Pixmap(4, 2), 3};
-    f.pixels.view().fill(colour);
-    frames.push_back(std::move(f));
-  }
-  return frames;
+constexpr Pixel kColours[] = {0xFF0000FFu, 0xFF00FF00u};
+
+Pixmap FrameOf(std::size_t index) {
+  Pixmap frame(4, 2);
+  frame.view().fill(kColours[index]);
+  return frame;
 }
 
-TEST(ScaledFrames, ScalesEachFrameOnceForItsSize) {
-  const std::vector<Frame> frames = TwoFrames();
+TEST(ScaledFrames, DecodesAndScalesEachFrameOnceForItsSize) {
+  std::vector<std::size_t> decoded;
+  const ScaledFrames::DecodeFn decode = [&](std::size_t i) {
+    decoded.push_back(i);
+    return i < 2 ? FrameOf(i) : Pixmap();
+  };
   ScaledFrames cache;
-  // At its own size a frame is drawn as it is.
-  EXPECT_EQ(cache.Get(frames, 0, 4, 2).pixels, frames[0].pixels.data());
+  cache.Reset(2, FrameOf(0));
+  // At its own size the first frame is drawn as it was handed over.
+  EXPECT_EQ(cache.Get(0, 4, 2, decode).at(0, 0), kColours[0]);
+  EXPECT_TRUE(decoded.empty());
+  EXPECT_FALSE(cache.Complete());
 
-  const ConstPixmapView a = cache.Get(frames, 0, 8, 6);
+  const ConstPixmapView a = cache.Get(0, 8, 6, decode);  // a new size: decoded again
   EXPECT_EQ(a.width, 8);
   EXPECT_EQ(a.height, 6);
-  EXPECT_EQ(a.at(7, 5), 0xFF0000FFu);
-  EXPECT_EQ(cache.Get(frames, 0, 8, 6).pixels, a.pixels);  // kept
-  EXPECT_EQ(cache.Get(frames, 1, 8, 6).at(0, 0), 0xFF00FF00u);
-  EXPECT_EQ(cache.Get(frames, 0, 8, 6).pixels, a.pixels);  // still kept
+  EXPECT_EQ(a.at(7, 5), kColours[0]);
+  EXPECT_EQ(cache.Get(0, 8, 6, decode).pixels, a.pixels);  // kept
+  EXPECT_EQ(cache.Get(1, 8, 6, decode).at(0, 0), kColours[1]);
+  EXPECT_EQ(cache.Get(0, 8, 6, decode).pixels, a.pixels);  // still kept
+  EXPECT_TRUE(cache.Complete());
+  EXPECT_EQ(decoded, (std::vector<std::size_t>{0, 1}));
 
-  EXPECT_EQ(cache.Get(frames, 0, 3, 3).width, 3);  // a new size
-  EXPECT_TRUE(cache.Get(frames, 2, 8, 6).empty());  // no such frame
-  EXPECT_TRUE(cache.Get(frames, 0, 0, 6).empty());
+  EXPECT_EQ(cache.Get(0, 3, 3, decode).width, 3);  // a new size
+  EXPECT_FALSE(cache.Complete());
+  EXPECT_TRUE(cache.Get(2, 3, 3, decode).empty());  // no such frame
+  EXPECT_TRUE(cache.Get(0, 0, 6, decode).empty());
+}
+
+TEST(ScaledFrames, AFrameThatDoesNotDecodeIsAskedForAgainNextTime) {
+  int asked = 0;
+  const ScaledFrames::DecodeFn broken = [&](std::size_t) {
+    ++asked;
+    return Pixmap();
+  };
+  ScaledFrames cache;
+  cache.Reset(2, FrameOf(0));
+  EXPECT_TRUE(cache.Get(1, 4, 2, broken).empty());
+  EXPECT_TRUE(cache.Get(1, 4, 2, broken).empty());
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(cache.Complete());
 }
 
 }  // namespace

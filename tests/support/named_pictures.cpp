@@ -1,6 +1,8 @@
 // Pictures named by their size and colour.
 #include "support/named_pictures.h"
 
+#include "support/picture_fakes.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,7 +14,7 @@ runtime::AssetBytes NamedAssets(const char* name) {
   return {reinterpret_cast<const unsigned char*>(name), std::strlen(name)};
 }
 
-std::unique_ptr<kit::DecodedPicture> NamedPictureDecoder::Decode(const std::uint8_t* bytes, std::size_t size) {
+std::unique_ptr<kit::PictureSource> NamedPictureDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
   ++decodes;
   const std::string name(reinterpret_cast<const char*>(bytes), size);
   int width = 0, height = 0;
@@ -21,11 +23,10 @@ std::unique_ptr<kit::DecodedPicture> NamedPictureDecoder::Decode(const std::uint
   if (std::sscanf(name.c_str(), "%dx%d#%8x%n", &width, &height, &colour, &consumed) != 3 ||
       consumed != static_cast<int>(name.size()) || width <= 0 || height <= 0)
     return nullptr;
-  auto picture = std::make_unique<kit::DecodedPicture>();
-  kit::Frame frame{kit::Pixmap(width, height), 0};
-  frame.pixels.view().fill(colour);
-  picture->frames.push_back(std::move(frame));
-  return picture;
+  std::vector<kit::Frame> frames;
+  frames.push_back({kit::Pixmap(width, height), 0});
+  frames.front().pixels.view().fill(colour);
+  return std::make_unique<HeldFrames>(std::move(frames), 0, nullptr);
 }
 
 }  // namespace velmarin::test

@@ -18,7 +18,7 @@ runtime::AssetBytes NamedAssets(const char* name);
 // Decodes names of the form above into one still frame; anything else is no picture.
 class NamedPictureDecoder : public kit::PictureDecoder {
  public:
-  std::unique_ptr<kit::DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
+  std::unique_ptr<kit::PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
   int decodes = 0;
 };
 

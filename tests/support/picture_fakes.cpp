@@ -9,14 +9,13 @@
 namespace velmarin::test {
 namespace {
 
-std::unique_ptr<kit::DecodedPicture> Uniform(int frames, int frame_count, int width, int height,
-                                             kit::Pixel (*colour)(int), int (*delay)(int)) {
-  auto picture = std::make_unique<kit::DecodedPicture>();
-  picture->frame_count = frame_count;
+std::vector<kit::Frame> Uniform(int frames, int width, int height, kit::Pixel (*colour)(int),
+                                int (*delay)(int)) {
+  std::vector<kit::Frame> picture;
   for (int i = 0; i < frames; ++i) {
     kit::Frame frame{kit::Pixmap(width, height), delay(i)};
     frame.pixels.view().fill(colour(i));
-    picture->frames.push_back(std::move(frame));
+    picture.push_back(std::move(frame));
   }
   return picture;
 }
@@ -27,15 +26,34 @@ int ThreeCs(int) { return 3; }
 
 }  // namespace
 
-std::unique_ptr<kit::DecodedPicture> FakePictureDecoder::Decode(const std::uint8_t* bytes, std::size_t size) {
+HeldFrames::HeldFrames(std::vector<kit::Frame> frames, int frame_count, int* frame_decodes,
+                       std::size_t readable)
+    : frames_(std::move(frames)), frame_decodes_(frame_decodes), readable_(readable) {
+  width_ = frames_.front().pixels.width();
+  height_ = frames_.front().pixels.height();
+  frame_count_ = frame_count;
+  for (const kit::Frame& f : frames_) delays_.push_back(f.delay_cs);
+}
+
+kit::Pixmap HeldFrames::DecodeFrame(std::size_t index) {
+  if (frame_decodes_) ++*frame_decodes_;
+  if (index >= frames_.size() || index >= readable_) return {};
+  return frames_[index].pixels.clone();
+}
+
+std::unique_ptr<kit::PictureSource> FakePictureDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
   ++decodes;
   const std::string_view s(reinterpret_cast<const char*>(bytes), size);
-  if (s == "PNG1") return Uniform(1, 0, 8, 4, [](int) { return kStillColour; }, NoDelay);
-  if (s == "PNGT") return Uniform(1, 0, 8, 4, [](int) { return kit::Pixel{0}; }, NoDelay);
-  if (s == "GIF1") return Uniform(1, 1, 8, 4, FrameColour, ThreeCs);
-  if (s == "GIF5") return Uniform(5, 5, 8, 4, FrameColour, GifDelay);
-  if (s == "GIF60") return Uniform(60, 60, 8, 4, FrameColour, ThreeCs);
-  if (s == "CARD") return Uniform(1, 0, 32, 33, [](int) { return kCardColour; }, NoDelay);
+  const auto held = [this](std::vector<kit::Frame> frames, int frame_count, std::size_t readable = static_cast<std::size_t>(-1)) {
+    return std::make_unique<HeldFrames>(std::move(frames), frame_count, &frame_decodes, readable);
+  };
+  if (s == "PNG1") return held(Uniform(1, 8, 4, [](int) { return kStillColour; }, NoDelay), 0);
+  if (s == "PNGT") return held(Uniform(1, 8, 4, [](int) { return kit::Pixel{0}; }, NoDelay), 0);
+  if (s == "GIF1") return held(Uniform(1, 8, 4, FrameColour, ThreeCs), 1);
+  if (s == "GIF5") return held(Uniform(5, 8, 4, FrameColour, GifDelay), 5);
+  if (s == "GIF5X") return held(Uniform(5, 8, 4, FrameColour, GifDelay), 5, 2);
+  if (s == "GIF60") return held(Uniform(60, 8, 4, FrameColour, ThreeCs), 60);
+  if (s == "CARD") return held(Uniform(1, 32, 33, [](int) { return kCardColour; }, NoDelay), 0);
   return nullptr;
 }
 

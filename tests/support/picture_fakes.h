@@ -20,18 +20,35 @@ constexpr kit::Pixel kStillColour = kit::MakePixel(0xFF, 0xFF, 0, 0);
 // Frame i (from 0) of a fake animated picture: opaque, one colour per frame.
 constexpr kit::Pixel FrameColour(int i) { return kit::MakePixel(0xFF, 0, 10 * (i + 1), 0); }
 
+// A source over frames decoded beforehand, counting the frames asked of it.
+class HeldFrames : public kit::PictureSource {
+ public:
+  // `frames` of the picture, `frame_count` of them in time; frames past
+  // `readable` do not decode.
+  HeldFrames(std::vector<kit::Frame> frames, int frame_count, int* frame_decodes,
+             std::size_t readable = static_cast<std::size_t>(-1));
+  kit::Pixmap DecodeFrame(std::size_t index) override;
+
+ private:
+  std::vector<kit::Frame> frames_;
+  int* frame_decodes_;
+  std::size_t readable_;
+};
+
 // Decodes by the first bytes:
 //   "PNG1"  one 8 x 4 frame of kStillColour, frame count 0 (a still);
 //   "PNGT"  one 8 x 4 fully transparent frame, frame count 0;
 //   "GIF1"  one 8 x 4 frame, frame count 1;
 //   "GIF5"  five 8 x 4 frames of FrameColour(i), delays 0, 3, 3, 3, 3;
 //   "GIF60" sixty 8 x 4 frames of FrameColour(i), delays 3;
+//   "GIF5X" the five frames of "GIF5", of which only the first two decode;
 //   "CARD"  one 32 x 33 frame of kCardColour;
 // anything else is no picture.
 class FakePictureDecoder : public kit::PictureDecoder {
  public:
-  std::unique_ptr<kit::DecodedPicture> Decode(const std::uint8_t* bytes, std::size_t size) override;
-  int decodes = 0;
+  std::unique_ptr<kit::PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
+  int decodes = 0;        // pictures opened
+  int frame_decodes = 0;  // frames decoded from them
 };
 
 // Records every call; DrawText marks the layout box's first pixel opaque

@@ -1,5 +1,5 @@
-// The window's sixteen layers at their real places and alphas, filled with
-// seeded random premultiplied pixels, for the composition benchmarks.
+// The window's sixteen layers at their real places and alphas, and seeded
+// random pictures for them, for the composition tests and benchmarks.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,9 @@
 
 #include "kit/pixmap.h"
 #include "kit/rect.h"
+#include "support/pixels.h"
 
-namespace velmarin::bench {
+namespace velmarin::test {
 
 constexpr int kWindowWidth = 828, kWindowHeight = 701;
 constexpr int kLogoLayer = 13;
@@ -47,4 +48,21 @@ inline kit::Pixmap RandomPicture(int width, int height, bool opaque, std::uint32
   return picture;
 }
 
-}  // namespace velmarin::bench
+// A picture shaped like a card with a picture in it: a 5-pixel rim of
+// random translucent pixels around a middle that is opaque or, when not
+// `opaque_middle`, random with transparent and opaque stretches.
+inline kit::Pixmap CardPicture(int width, int height, bool opaque_middle, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  kit::Pixmap picture(width, height);
+  kit::PixmapView view = picture.view();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool rim = x < 5 || y < 5 || x >= width - 5 || y >= height - 5;
+      kit::Pixel p = RandomPremultiplied(random);
+      if (!rim && opaque_middle) p |= 0xFF000000u;  // premultiplied colour stays within alpha 255
+      view.at(x, y) = p;
+    }
+  return picture;
+}
+
+}  // namespace velmarin::test
