@@ -59,6 +59,9 @@ struct DeleteDeviceContext {
 struct DestroyWindowHandle {
   void operator()(HWND window) const { DestroyWindow(window); }
 };
+struct CloseKernelHandle {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 struct DestroyIconHandle {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };

@@ -45,6 +45,23 @@ ByteArray::ByteArray(std::size_t size) {
   size_ = size;
 }
 
+ByteArray ByteArray::TryUnfilled(std::size_t size) {
+  ByteArray bytes;
+  if (size == 0) return bytes;
+  bytes.data_ = static_cast<std::uint8_t*>(HeapBlockTryAlloc(size));
+  if (bytes.data_) bytes.size_ = size;
+  return bytes;
+}
+
+void ByteArray::Shorten(std::size_t size) {
+  if (size >= size_) return;
+  if (size == 0) {
+    *this = ByteArray();
+    return;
+  }
+  size_ = size;  // the block stays as it is; only its end moves in
+}
+
 ByteArray::ByteArray(ByteArray&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
 

@@ -43,6 +43,9 @@ class ByteArray {
   ByteArray(const void* data, std::size_t size);
   // `size` zero bytes.
   explicit ByteArray(std::size_t size);
+  // `size` bytes for the caller to fill, not cleared; the empty array when
+  // memory for them cannot be had (no fatal error).
+  static ByteArray TryUnfilled(std::size_t size);
   ByteArray(ByteArray&& other) noexcept;
   ByteArray& operator=(ByteArray&& other) noexcept;
   ByteArray(const ByteArray&) = delete;
@@ -56,6 +59,8 @@ class ByteArray {
   std::uint8_t* data() { return data_; }
   const std::uint8_t* begin() const { return data_; }
   const std::uint8_t* end() const { return data_ + size_; }
+  // Keeps the first `size` bytes, when there are more (a read that came up short).
+  void Shorten(std::size_t size);
 
  private:
   std::uint8_t* data_ = nullptr;
