@@ -1,0 +1,341 @@
+// The photo loaded from a picture file, as a user does it: the button clicked
+// with the mouse, the dialog operated through its controls, the window looked at.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/running_program_win.h"
+#include "support/solid_png.h"
+
+namespace velmarin {
+namespace {
+
+using namespace test;
+
+// Window points: the middle of 按钮EX1 and of the photo, the slider's track near its left end.
+constexpr POINT kImportButton{628, 112};
+constexpr POINT kPhoto{175, 288};
+constexpr POINT kSliderLeft{632, 72};
+constexpr RECT kPhotoArea{45, 93, 306, 483};
+// The name box is a combo box (cmb13) or, in some of Wine's dialog templates, an edit box (edt1).
+constexpr int kNameCombo = 0x47C, kNameEdit = 0x480, kLookIn = 0x471, kFilterBox = 0x470, kReadOnlyBox = 0x410;
+constexpr int kMessageText = 0xFFFF;
+constexpr int kCardAlpha = 94;  // the picture-box skin's middle
+
+// Two frames of 8 x 8, red then green, 5 hundredths each, looping.
+const unsigned char kRedGreenGif[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x08, 0x00, 0x08, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00, 0x21, 0xff, 0x0b, 0x4e, 0x45, 0x54, 0x53,
+    0x43, 0x41, 0x50, 0x45, 0x32, 0x2e, 0x30, 0x03, 0x01, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
+    0x08, 0x00, 0x08, 0x00, 0x00, 0x02, 0x07, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x5d, 0x00, 0x00, 0x21, 0xf9,
+    0x04, 0x00, 0x05, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x08, 0x00, 0x80, 0x00,
+    0xff, 0x00, 0x00, 0x00, 0x00, 0x02, 0x07, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x5d, 0x00, 0x00, 0x3b};
+
+// A folder of the test's own for its picture files, removed with them.
+class TempFolder {
+ public:
+  TempFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    path_ = std::wstring(temp) + L"velmarin-import-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    CreateDirectoryW(path_.c_str(), nullptr);
+  }
+  ~TempFolder() {
+    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
+    RemoveDirectoryW(path_.c_str());
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The file's full path, written (or overwritten) with `bytes`.
+  std::wstring Write(const std::wstring& name, const void* bytes, size_t size) {
+    const std::wstring file = path_ + name;
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    if (size) WriteFile(h, bytes, static_cast<DWORD>(size), &written, nullptr);
+    CloseHandle(h);
+    files_.push_back(file);
+    return file;
+  }
+  std::wstring Write(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
+    return Write(name, bytes.data(), bytes.size());
+  }
+
+ private:
+  std::wstring path_;
+  std::vector<std::wstring> files_;
+};
+
+std::vector<std::uint8_t> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return SolidPng(16, 16, r, g, b); }
+
+HWND NameBoxOf(HWND dialog) {
+  HWND combo = GetDlgItem(dialog, kNameCombo);
+  return combo ? combo : GetDlgItem(dialog, kNameEdit);
+}
+
+// The program's open-file dialog, found after a click on its button.
+class OpenDialog {
+ public:
+  explicit OpenDialog(const RunningProgram& program) {
+    ClickAt(program.OnScreen(kImportButton.x, kImportButton.y));
+    // The message box is a dialog too: the open dialog is the one with a name box.
+    PollUntil([&] {
+      dialog_ = WaitForWindow(program.id(), L"#32770", nullptr, 0);
+      return dialog_ && NameBoxOf(dialog_);
+    }, 8000);
+    if (dialog_ && !NameBoxOf(dialog_)) dialog_ = nullptr;
+  }
+
+  HWND get() const { return dialog_; }
+  explicit operator bool() const { return dialog_ != nullptr; }
+
+  std::wstring NameBox() const { return TextOf(NameBoxOf(dialog_)); }
+
+  // Whether the dialog opened on `path`: its full path in the name box, or,
+  // as Wine's dialog splits a preset path, its folder open and its name in the box.
+  bool OpenedOn(const std::wstring& path) const {
+    const size_t slash = path.find_last_of(L'\\');
+    const size_t folder_start = path.find_last_of(L'\\', slash - 1) + 1;
+    const std::wstring folder = path.substr(folder_start, slash - folder_start);
+    return PollUntil([&] {
+      const std::wstring name = NameBox();
+      return name == path || (name == path.substr(slash + 1) && TextOf(GetDlgItem(dialog_, kLookIn)) == folder);
+    }, 3000);
+  }
+
+  // The dialog fills its controls once it shows: a name typed in too early is cleared.
+  void Confirm(const std::wstring& path) {
+    HWND box = NameBoxOf(dialog_);
+    EXPECT_TRUE(PollUntil([&] {
+      SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+      Sleep(50);
+      return TextOf(box) == path;
+    }, 5000));
+    Press(IDOK);
+  }
+  void Cancel() { Press(IDCANCEL); }
+
+ private:
+  void Press(int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog_, id), &r);
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    EXPECT_TRUE(WaitUntilGone(dialog_, 5000));
+  }
+
+  HWND dialog_ = nullptr;
+};
+
+// The program's message box, its text once filled, closed with its OK button.
+std::wstring TakeMessage(const RunningProgram& program) {
+  HWND box = WaitForWindow(program.id(), L"#32770", L"信息：", 5000);
+  if (!box) return {};
+  std::wstring text;
+  PollUntil([&] { return !(text = TextOf(GetDlgItem(box, kMessageText))).empty(); }, 3000);
+  HWND ok = GetDlgItem(box, IDOK);
+  RECT r{};
+  GetWindowRect(ok ? ok : GetDlgItem(box, IDCANCEL), &r);
+  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  EXPECT_TRUE(WaitUntilGone(box, 5000));
+  return text;
+}
+
+bool NoMessageShows(const RunningProgram& program) {
+  return WaitForWindow(program.id(), L"#32770", L"信息：", 500) == nullptr;
+}
+
+RECT OnScreen(const RunningProgram& program, RECT area) {
+  const POINT a = program.OnScreen(area.left, area.top), b = program.OnScreen(area.right, area.bottom);
+  return {a.x, a.y, b.x, b.y};
+}
+ScreenShot PhotoShot(const RunningProgram& program) { return ScreenShot(OnScreen(program, kPhotoArea)); }
+Rgb PhotoMiddle(const RunningProgram& program) {
+  return PhotoShot(program).at(kPhoto.x - kPhotoArea.left, kPhoto.y - kPhotoArea.top);
+}
+bool SamePhoto(const ScreenShot& a, const ScreenShot& b) {
+  return a.SameArea(b, {0, 0, kPhotoArea.right - kPhotoArea.left, kPhotoArea.bottom - kPhotoArea.top});
+}
+// Waits for the repaint that follows a new photo, up to `wait_ms`.
+bool PhotoChangesFrom(const RunningProgram& program, const ScreenShot& before, int wait_ms = 3000) {
+  return PollUntil([&] { return !SamePhoto(PhotoShot(program), before); }, wait_ms);
+}
+
+class FileImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.window());
+    Sleep(500);  // the first paint
+  }
+  RunningProgram program_;
+  TempFolder folder_;
+};
+
+TEST_F(FileImport, PngShowsAtTheSliderOpacityAndItsPathIsPresetNextTime) {
+  const std::wstring white = folder_.Write(L"white.png", Solid(255, 255, 255));
+  const std::wstring black = folder_.Write(L"black.png", Solid(0, 0, 0));
+  const ScreenShot start = PhotoShot(program_);
+
+  OpenDialog first(program_);
+  ASSERT_TRUE(first);
+  // One file type, selected; no read-only box; centred over the window, which takes no input meanwhile.
+  HWND filter = GetDlgItem(first.get(), kFilterBox);
+  EXPECT_EQ(SendMessageW(filter, CB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(filter, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(TextOf(filter), L"所有支持的图片(*.bmp;*.jpg;*.gif;*.ico;*.png)");
+  HWND read_only = GetDlgItem(first.get(), kReadOnlyBox);
+  EXPECT_TRUE(!read_only || !IsWindowVisible(read_only));
+  EXPECT_FALSE(IsWindowEnabled(program_.window()));
+  RECT d{}, w{};
+  GetWindowRect(first.get(), &d);
+  GetWindowRect(program_.window(), &w);
+  EXPECT_NEAR((d.left + d.right) / 2, (w.left + w.right) / 2, 1);
+  EXPECT_NEAR((d.top + d.bottom) / 2, (w.top + w.bottom) / 2, 1);
+  EXPECT_TRUE(first.NameBox().empty());
+  first.Confirm(white);
+  ASSERT_TRUE(PhotoChangesFrom(program_, start));
+  EXPECT_TRUE(NoMessageShows(program_));
+  EXPECT_TRUE(IsWindowEnabled(program_.window()));
+  const Rgb on_white = PhotoMiddle(program_);
+
+  OpenDialog second(program_);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second.OpenedOn(white));
+  const ScreenShot white_shot = PhotoShot(program_);
+  second.Confirm(black);
+  ASSERT_TRUE(PhotoChangesFrom(program_, white_shot));
+  const Rgb on_black = PhotoMiddle(program_);
+  // White against black at the slider's 150: what lies under the photo cancels
+  // out; the glow box's card (alpha 94 in its middle) lies over it.
+  const int expected = 150 * (255 - kCardAlpha) / 255;
+  EXPECT_NEAR(on_white.r - on_black.r, expected, 2);
+  EXPECT_NEAR(on_white.g - on_black.g, expected, 2);
+  EXPECT_NEAR(on_white.b - on_black.b, expected, 2);
+}
+
+TEST_F(FileImport, CancelKeepsThePhotoWhateverBecameOfTheLastFile) {
+  const ScreenShot start = PhotoShot(program_);
+  {
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Cancel();
+  }
+  Sleep(200);
+  EXPECT_TRUE(SamePhoto(PhotoShot(program_), start)) << "the default photo stays";
+
+  const std::wstring file = folder_.Write(L"photo.png", Solid(255, 255, 255));
+  {
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Confirm(file);
+  }
+  ASSERT_TRUE(PhotoChangesFrom(program_, start));
+  const ScreenShot loaded = PhotoShot(program_);
+
+  folder_.Write(L"photo.png", Solid(0, 0, 0));  // changed meanwhile
+  for (int round = 0; round < 2; ++round) {
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Cancel();
+    Sleep(200);
+    EXPECT_TRUE(SamePhoto(PhotoShot(program_), loaded)) << round;
+    EXPECT_TRUE(NoMessageShows(program_));
+    DeleteFileW(file.c_str());  // and then gone
+  }
+}
+
+TEST_F(FileImport, RefusedFilesKeepThePhotoAndTheMessageSaysWhy) {
+  const std::string text = "not a picture at all";
+  const std::wstring not_png = folder_.Write(L"text.png", text.data(), text.size());
+  const std::wstring empty = folder_.Write(L"empty.png", nullptr, 0);
+  const std::wstring huge = folder_.Write(L"huge.png", SolidPng(30000, 30000, 1, 2, 3, /*header_only=*/true));
+  const std::wstring busy = folder_.Write(L"busy.png", Solid(255, 255, 255));
+  // Held open for writing elsewhere (reading allowed): the program must not read it half-written.
+  HANDLE writer = CreateFileW(busy.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+
+  struct Case {
+    std::wstring file;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {not_png, L"不是能显示的图片"},
+      {empty, L"是空的"},
+      {huge, L"尺寸太大"},
+      {busy, L"正被别的程序写入"},
+  };
+  const ScreenShot start = PhotoShot(program_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Confirm(c.file);
+    const std::wstring message = TakeMessage(program_);
+    EXPECT_NE(message.find(c.file), std::wstring::npos);
+    EXPECT_NE(message.find(c.reason), std::wstring::npos);
+    EXPECT_TRUE(SamePhoto(PhotoShot(program_), start));
+  }
+  CloseHandle(writer);
+}
+
+TEST_F(FileImport, NameOutsideCodePage936Loads) {
+  // Hangul and an emoji: no code page 936 form.
+  const std::wstring file = folder_.Write(L"\uC0AC\uC9C4 \U0001F600.png", Solid(255, 255, 255));
+  const ScreenShot start = PhotoShot(program_);
+  {
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Confirm(file);
+  }
+  ASSERT_TRUE(PhotoChangesFrom(program_, start));
+  EXPECT_TRUE(NoMessageShows(program_));
+  OpenDialog again(program_);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again.OpenedOn(file));
+  again.Cancel();
+}
+
+TEST_F(FileImport, ClicksOnTheWindowReachNoControlWhileTheDialogIsOpen) {
+  const ScreenShot start = PhotoShot(program_);
+  OpenDialog dialog(program_);
+  ASSERT_TRUE(dialog);
+  RECT d{};
+  GetWindowRect(dialog.get(), &d);
+  for (POINT at : {kSliderLeft, kImportButton}) {
+    const POINT screen = program_.OnScreen(at.x, at.y);
+    ASSERT_FALSE(PtInRect(&d, screen)) << "the dialog covers the point";
+    ClickAt(screen);
+  }
+  Sleep(300);
+  dialog.Cancel();
+  // The slider did not move (the photo's opacity would follow it) and the
+  // button opened no second dialog.
+  EXPECT_TRUE(WaitForWindow(program_.id(), L"#32770", nullptr, 800) == nullptr);
+  EXPECT_TRUE(SamePhoto(PhotoShot(program_), start));
+}
+
+TEST_F(FileImport, MultiFrameGifStaysOnItsFirstFrame) {
+  const std::wstring file = folder_.Write(L"frames.gif", kRedGreenGif, sizeof kRedGreenGif);
+  const ScreenShot start = PhotoShot(program_);
+  {
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Confirm(file);
+  }
+  ASSERT_TRUE(PhotoChangesFrom(program_, start));
+  Sleep(100);
+  const ScreenShot first = PhotoShot(program_);
+  const Rgb middle = first.at(kPhoto.x - kPhotoArea.left, kPhoto.y - kPhotoArea.top);
+  EXPECT_GT(middle.r, middle.g + 60) << "red, the first frame";
+  for (int i = 0; i < 4; ++i) {  // eight frame delays and more
+    Sleep(100);
+    EXPECT_TRUE(SamePhoto(PhotoShot(program_), first)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace velmarin
