@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "kit/gdiplus_decoder_win.h"
 #include "support/running_program_win.h"
 #include "support/solid_png.h"
 
@@ -109,22 +113,30 @@ class OpenDialog {
   }
 
   // The dialog fills its controls once it shows: a name typed in too early is cleared.
-  void Confirm(const std::wstring& path) {
+  void Type(const std::wstring& path) {
     HWND box = NameBoxOf(dialog_);
     EXPECT_TRUE(PollUntil([&] {
       SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
       Sleep(50);
       return TextOf(box) == path;
     }, 5000));
+  }
+  void Confirm(const std::wstring& path) {
+    Type(path);
     Press(IDOK);
   }
   void Cancel() { Press(IDCANCEL); }
 
- private:
-  void Press(int id) {
+  // The middle of a button of the dialog, on the screen.
+  POINT ButtonMiddle(int id) const {
     RECT r{};
     GetWindowRect(GetDlgItem(dialog_, id), &r);
-    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+
+ private:
+  void Press(int id) {
+    ClickAt(ButtonMiddle(id));
     EXPECT_TRUE(WaitUntilGone(dialog_, 5000));
   }
 
@@ -335,6 +347,75 @@ TEST_F(FileImport, MultiFrameGifStaysOnItsFirstFrame) {
     Sleep(100);
     EXPECT_TRUE(SamePhoto(PhotoShot(program_), first)) << i;
   }
+}
+
+// Not a test but a measurement, run by hand: from the release of the dialog's
+// Open button to the first screen that shows the photo, against the decode
+// of the same picture alone. VELMARIN_ROAD_PHOTO names a large JPEG (a
+// Windows path); --gtest_also_run_disabled_tests runs it.
+TEST_F(FileImport, DISABLED_WholeRoadAgainstTheDecodeAlone) {
+  const char* photo = std::getenv("VELMARIN_ROAD_PHOTO");
+  ASSERT_TRUE(photo);
+  const std::wstring path(photo, photo + std::strlen(photo));  // an ASCII path
+  std::vector<std::uint8_t> bytes;
+  {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    bytes.resize(GetFileSize(h, nullptr));
+    DWORD got = 0;
+    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(h);
+  }
+  const auto now_ms = [] {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+  };
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  constexpr int kRounds = 5;
+
+  std::vector<double> decode;
+  {
+    kit::GdiplusDecoder decoder;  // the program's own decoder: GDI+ to premultiplied pixels
+    for (int i = 0; i < kRounds; ++i) {
+      const double t0 = now_ms();
+      const auto picture = decoder.Decode(bytes.data(), bytes.size());
+      decode.push_back(now_ms() - t0);
+      ASSERT_TRUE(picture);
+    }
+  }
+
+  const std::wstring small = folder_.Write(L"small.png", Solid(255, 255, 255));
+  // A corner of the photo that the dialog, centred over the window, leaves uncovered.
+  const POINT corner = program_.OnScreen(kPhotoArea.left + 30, kPhotoArea.top + 30);
+  const RECT probe{corner.x - 8, corner.y - 8, corner.x + 8, corner.y + 8};
+  std::vector<double> road;
+  for (int i = 0; i < kRounds; ++i) {
+    {
+      OpenDialog dialog(program_);
+      ASSERT_TRUE(dialog);
+      dialog.Confirm(small);
+    }
+    Sleep(300);
+    const ScreenShot before(probe);
+    OpenDialog dialog(program_);
+    ASSERT_TRUE(dialog);
+    dialog.Type(path);
+    const POINT open = dialog.ButtonMiddle(IDOK);
+    LeftButtonAt(open, true);  // the pointer moves there with the press
+    Sleep(100);
+    const double t0 = now_ms();
+    LeftButtonAt(open, false);
+    while (ScreenShot(probe).SameArea(before, {0, 0, 16, 16}) && now_ms() - t0 < 10000) {
+    }
+    road.push_back(now_ms() - t0);
+  }
+  const double d = median(decode), r = median(road);
+  printf("decode alone %.1f ms, whole road %.1f ms (median of %d), ratio %.2f\n", d, r, kRounds, r / d);
 }
 
 }  // namespace

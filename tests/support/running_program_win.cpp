@@ -96,22 +96,35 @@ bool ScreenShot::SameArea(const ScreenShot& other, RECT area) const {
   return true;
 }
 
-void ClickAt(POINT screen) {
+namespace {
+
+INPUT MouseAt(POINT screen, DWORD flags) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT inputs[3] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 over the primary screen.
-    input.mi.dx = static_cast<LONG>((screen.x * 65535LL + width / 2) / (width - 1));
-    input.mi.dy = static_cast<LONG>((screen.y * 65535LL + height / 2) / (height - 1));
-  }
-  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  for (INPUT& input : inputs) {
-    SendInput(1, &input, sizeof input);
-    Sleep(30);  // as a hand would: the program sees each step on its own
-  }
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  // Absolute coordinates run from 0 to 65535 over the primary screen.
+  input.mi.dx = static_cast<LONG>((screen.x * 65535LL + width / 2) / (width - 1));
+  input.mi.dy = static_cast<LONG>((screen.y * 65535LL + height / 2) / (height - 1));
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+}  // namespace
+
+void LeftButtonAt(POINT screen, bool down) {
+  INPUT input = MouseAt(screen, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  SendInput(1, &input, sizeof input);
+}
+
+void ClickAt(POINT screen) {
+  INPUT move = MouseAt(screen, 0);
+  SendInput(1, &move, sizeof move);
+  // As a hand would: the program sees each step on its own.
+  Sleep(30);
+  LeftButtonAt(screen, true);
+  Sleep(30);
+  LeftButtonAt(screen, false);
+  Sleep(30);
 }
 
 namespace {

@@ -57,6 +57,8 @@ class ScreenShot {
 // A left click at a screen point through the system's input: the pointer
 // moves there, the button goes down and up.
 void ClickAt(POINT screen);
+// The pointer moved to a screen point and the left button pressed or released there.
+void LeftButtonAt(POINT screen, bool down);
 
 // The first visible top-level window of the process whose class is
 // `class_name` (and caption `caption`, when given), waited for up to `wait_ms`.
