@@ -29,6 +29,11 @@ list(FILTER velmarin_cp936_sources INCLUDE REGEX "_cp936(_win)?\\.cpp$")
 set_source_files_properties(${velmarin_cp936_sources} PROPERTIES
   COMPILE_OPTIONS "-finput-charset=UTF-8;-fexec-charset=GBK")
 
+# The test command builds with VELMARIN_WERROR on, so a warning fails it.
+option(VELMARIN_WERROR "Treat compiler warnings as errors" OFF)
 function(velmarin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(VELMARIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

@@ -8,16 +8,16 @@ scripts/setup.sh
 . scripts/wine-session.sh
 
 jobs="$(nproc)"
-cmake --preset native >/dev/null
+cmake --preset native -DVELMARIN_WERROR=ON >/dev/null
 cmake --build --preset native -j "$jobs"
-cmake --preset windows >/dev/null
+cmake --preset windows -DVELMARIN_WERROR=ON >/dev/null
 if [ "$VELMARIN_WINDOWS_PRESET" = windows ]; then
   cmake --build --preset windows -j "$jobs"
 else
   # The product is built all the same; its tests run on the 64-bit build.
   echo "test: this machine cannot run 32-bit code; the Wine tests use the $VELMARIN_WINDOWS_PRESET build" >&2
   cmake --build --preset windows -j "$jobs" --target velmarin
-  cmake --preset "$VELMARIN_WINDOWS_PRESET" >/dev/null
+  cmake --preset "$VELMARIN_WINDOWS_PRESET" -DVELMARIN_WERROR=ON >/dev/null
   cmake --build --preset "$VELMARIN_WINDOWS_PRESET" -j "$jobs"
 fi
 

@@ -1,3 +1,4 @@
+// The start routine: the runtime set up, the window opened, the message loop run.
 #include "app/program_start.h"
 
 #include "runtime/form_runtime.h"

@@ -64,6 +64,7 @@ Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
   const BitmapData& data = bits.data();
   if (!data.Scan0 || data.Width < width || data.Height < height) return {};
   Pixmap frame(static_cast<int>(width), static_cast<int>(height));
+  if (frame.empty()) return {};  // no memory for it
   const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
   for (UINT y = 0; y < height; ++y)  // the stride may be negative for a bottom-up bitmap
     std::memcpy(frame.view().row(static_cast<int>(y)),

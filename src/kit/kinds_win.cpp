@@ -1,3 +1,4 @@
+// The kit's control kinds as the runtime creates them, each bound to the window's host.
 #include "kit/kinds_win.h"
 
 #include <windows.h>

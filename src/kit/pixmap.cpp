@@ -1,9 +1,9 @@
+// The owned picture's memory, and filling views.
 #include "kit/pixmap.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace velmarin::kit {
@@ -23,21 +23,22 @@ void Pixmap::AlignedFree::operator()(Pixel* p) const {
 #endif
 }
 
-Pixmap::Pixmap(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  if (count == 0) {
-    width_ = height_ = 0;
-    return;
-  }
-  const std::size_t bytes = (count * sizeof(Pixel) + 15) & ~std::size_t{15};
+Pixmap::Pixmap(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  // In 64 bits, so that no size wraps in a 32-bit size_t before it is checked.
+  const unsigned long long count = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
+  if (count > kMaxPixels) return;
+  const auto bytes = static_cast<std::size_t>((count * sizeof(Pixel) + 15) & ~15ull);
 #ifdef _WIN32
   void* memory = _aligned_malloc(bytes, 16);
 #else
   void* memory = std::aligned_alloc(16, bytes);
 #endif
-  if (!memory) throw std::bad_alloc();
+  if (!memory) return;
   std::memset(memory, 0, bytes);
   pixels_.reset(static_cast<Pixel*>(memory));
+  width_ = width;
+  height_ = height;
 }
 
 Pixmap::Pixmap(Pixmap&& other) noexcept
@@ -53,7 +54,7 @@ Pixmap& Pixmap::operator=(Pixmap&& other) noexcept {
 
 Pixmap Pixmap::clone() const {
   Pixmap copy(width_, height_);
-  if (!empty()) std::memcpy(copy.data(), data(), sizeof(Pixel) * width_ * height_);
+  if (!copy.empty()) std::memcpy(copy.data(), data(), sizeof(Pixel) * width_ * height_);
   return copy;
 }
 

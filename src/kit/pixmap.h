@@ -66,8 +66,14 @@ struct PixmapView {
 // An owned picture whose rows are packed (stride == width), 16-byte aligned.
 class Pixmap {
  public:
+  // More pixels than this (1 GiB) are never asked for in earnest: such a
+  // size is a fault, refused before any size arithmetic can wrap.
+  static constexpr unsigned long long kMaxPixels = 1ull << 28;
+
   Pixmap() = default;
-  // A picture of width x height, all transparent black; negative sizes count as 0.
+  // A picture of width x height, all transparent black. A size of 0 or less,
+  // one above kMaxPixels, or memory that cannot be had gives the empty
+  // picture: this never throws, since it runs inside window procedures.
   Pixmap(int width, int height);
   Pixmap(Pixmap&& other) noexcept;
   Pixmap& operator=(Pixmap&& other) noexcept;

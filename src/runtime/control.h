@@ -23,9 +23,9 @@ class Control {
   // The control keeps its own copy of `value`.
   virtual void SetProperty(int index, const PropertyValue& value) = 0;
 
-  // Every control of the window exists now (loading step 8).
+  // Every control of the window exists now, before any is stacked or shown.
   virtual void OnAllCreated() {}
-  // The window has been shown (loading step 14).
+  // The window has been shown for the first time.
   virtual void OnWindowShown() {}
   // The program moved or sized the control (properties 0..3).
   virtual void OnPlaceChanged(const kit::Rect& place) { (void)place; }

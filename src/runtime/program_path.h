@@ -7,12 +7,12 @@
 namespace velmarin::runtime {
 
 struct ProgramPath {
-  std::string folder;  // without the last backslash; empty when the path has none
-  std::string name;
+  std::wstring folder;  // without the last backslash; empty when the path has none
+  std::wstring name;
 };
 
-// Splits at the last backslash. The path is code page 936, where the second
-// byte of a double-byte character can be 0x5C: such a byte is no separator.
-ProgramPath SplitProgramPath(std::string_view path);
+// Splits at the last backslash. The path is UTF-16, as the system gives it in
+// full: a folder whose name code page 936 cannot spell stays whole.
+ProgramPath SplitProgramPath(std::wstring_view path);
 
 }  // namespace velmarin::runtime

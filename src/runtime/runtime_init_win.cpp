@@ -50,9 +50,19 @@ bool DefinitionReadable(const ProgramImage& image) {
 
 void RecordProgramPath() {
   RuntimeState& s = State();
-  char path[MAX_PATH + 1] = {};
-  // Older systems leave a truncated path unterminated: the extra byte stays 0.
-  if (GetModuleFileNameA(nullptr, path, MAX_PATH) == 0) return;
+  // The wide call, with a buffer that grows until the path fits: the ANSI one
+  // would spell a folder outside code page 936 with '?' and cut at MAX_PATH.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (got == 0) return;
+    if (got < path.size()) {
+      path.resize(got);
+      break;
+    }
+    if (path.size() >= 32768) return;  // longer than any Windows path
+    path.resize(path.size() * 2);
+  }
   ProgramPath split = SplitProgramPath(path);
   s.program_folder = std::move(split.folder);
   s.program_name = std::move(split.name);
@@ -69,7 +79,7 @@ void LoadProgram(const ProgramImage& image) {
 
   RecordProgramPath();
   // Nothing opens a relative path; whether this works does not matter.
-  SetCurrentDirectoryA(s.program_folder.c_str());
+  SetCurrentDirectoryW(s.program_folder.c_str());
 
   if (!s.runtime_window.get()) s.runtime_window.reset(CreateRuntimeWindow());
 

@@ -47,8 +47,8 @@ struct RuntimeState {
   std::vector<std::unique_ptr<WindowRecord>> windows;
   std::vector<EndCallback> end_callbacks;
 
-  std::string program_folder;
-  std::string program_name;
+  std::wstring program_folder;
+  std::wstring program_name;
   DWORD ui_thread = 0;
   OwnedWindow runtime_window;
   bool ole_initialised = false;

@@ -40,7 +40,7 @@ void CreateControl(const WindowRecord& w, ControlRecord& c) {
   c.kind = FindKind(c.def->kind);
   if (!c.kind || !c.kind->create) LoadingFailed();
 
-  // Created hidden; the kind decides in step 9 whether it is ever shown.
+  // Created hidden; once every control exists, its kind decides whether it is ever shown.
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (c.settings.flags & kDisabled) style |= WS_DISABLED;
   if (c.settings.flags & kTabStop) style |= WS_TABSTOP;

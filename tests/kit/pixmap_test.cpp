@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace velmarin::kit {
 namespace {
 
@@ -20,6 +22,19 @@ TEST(Pixmap, StartsTransparentAndMovesItsPixels) {
   EXPECT_TRUE(a.empty());
   EXPECT_EQ(b.view().at(1, 0), 0xFF112233u);
   EXPECT_TRUE(Pixmap(-1, 5).empty());
+}
+
+// 32768 x 32768 x 4 bytes is 2^32: in a 32-bit size_t it wraps to a 0-byte
+// block that later writes would overrun. Such sizes give the empty picture,
+// with no exception, and views of it draw nothing.
+TEST(Pixmap, RefusesSizesBeyondItsLimitWithoutThrowing) {
+  for (const auto& [w, h] : {std::pair{32768, 32768}, std::pair{65536, 65536}, std::pair{0x7FFFFFFF, 2}}) {
+    Pixmap p(w, h);
+    EXPECT_TRUE(p.empty()) << w << " x " << h;
+    EXPECT_EQ(p.data(), nullptr);
+    EXPECT_TRUE(p.view().empty());
+    p.view().fill(0xFFFFFFFFu);
+  }
 }
 
 }  // namespace

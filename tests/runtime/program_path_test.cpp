@@ -8,23 +8,22 @@ namespace {
 
 TEST(ProgramPath, SplitsAtTheLastBackslash) {
   struct Case {
-    const char* path;
-    const char* folder;
-    const char* name;
+    const wchar_t* path;
+    const wchar_t* folder;
+    const wchar_t* name;
   };
   const Case cases[] = {
-      {"C:\\tools\\velmarin.exe", "C:\\tools", "velmarin.exe"},
-      {"C:\\velmarin.exe", "C:", "velmarin.exe"},
-      {"velmarin.exe", "", "velmarin.exe"},
-      {"", "", ""},
-      // 表 is 0xB1 0xED, 昞 is 0x95 0x5C in code page 936: its trail byte is no separator.
-      {"C:\\\xb1\xed\\a\x95\x5c.exe", "C:\\\xb1\xed", "a\x95\x5c.exe"},
+      {L"C:\\tools\\velmarin.exe", L"C:\\tools", L"velmarin.exe"},
+      {L"C:\\velmarin.exe", L"C:", L"velmarin.exe"},
+      {L"velmarin.exe", L"", L"velmarin.exe"},
+      {L"", L"", L""},
+      // A folder named in Hangul, which code page 936 cannot spell.
+      {L"C:\\\uD55C\uAE00\\velmarin.exe", L"C:\\\uD55C\uAE00", L"velmarin.exe"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
     const ProgramPath p = SplitProgramPath(c.path);
-    EXPECT_EQ(p.folder, c.folder);
-    EXPECT_EQ(p.name, c.name);
+    EXPECT_EQ(p.folder, c.folder) << static_cast<int>(&c - cases);
+    EXPECT_EQ(p.name, c.name) << static_cast<int>(&c - cases);
   }
 }
 
