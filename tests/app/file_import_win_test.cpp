@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/gdiplus_decoder_win.h"
@@ -20,11 +21,13 @@ namespace {
 
 using namespace test;
 
-// Window points: the middle of 按钮EX1 and of the photo, the slider's track near its left end.
+// Window points: the middle of 按钮EX1, the slider's track near its left end.
 constexpr POINT kImportButton{628, 112};
-constexpr POINT kPhoto{175, 288};
 constexpr POINT kSliderLeft{632, 72};
-constexpr RECT kPhotoArea{45, 93, 306, 483};
+// The photo's left part (the whole photo is x 45..305), which the dialog,
+// centred over the window, leaves uncovered; a point in its middle.
+constexpr RECT kPhotoArea{45, 93, 155, 483};
+constexpr POINT kPhoto{100, 288};
 // The name box is a combo box (cmb13) or, in some of Wine's dialog templates, an edit box (edt1).
 constexpr int kNameCombo = 0x47C, kNameEdit = 0x480, kLookIn = 0x471, kFilterBox = 0x470, kReadOnlyBox = 0x410;
 constexpr int kMessageText = 0xFFFF;
@@ -172,9 +175,16 @@ Rgb PhotoMiddle(const RunningProgram& program) {
 bool SamePhoto(const ScreenShot& a, const ScreenShot& b) {
   return a.SameArea(b, {0, 0, kPhotoArea.right - kPhotoArea.left, kPhotoArea.bottom - kPhotoArea.top});
 }
-// Waits for the repaint that follows a new photo, up to `wait_ms`.
+// Waits for the repaint that follows a new photo, up to `wait_ms`, and until it has settled.
 bool PhotoChangesFrom(const RunningProgram& program, const ScreenShot& before, int wait_ms = 3000) {
-  return PollUntil([&] { return !SamePhoto(PhotoShot(program), before); }, wait_ms);
+  if (!PollUntil([&] { return !SamePhoto(PhotoShot(program), before); }, wait_ms)) return false;
+  ScreenShot last = PhotoShot(program);
+  return PollUntil([&] {
+    ScreenShot now = PhotoShot(program);
+    const bool settled = SamePhoto(now, last);
+    last = std::move(now);
+    return settled;
+  }, wait_ms);
 }
 
 class FileImport : public ::testing::Test {
@@ -376,25 +386,19 @@ TEST_F(FileImport, DISABLED_WholeRoadAgainstTheDecodeAlone) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  constexpr int kRounds = 5;
+  constexpr int kRounds = 7;
 
+  // The decode alone and the road take turns, so that a busy machine slows both alike.
+  kit::GdiplusDecoder decoder;  // the program's own decoder: GDI+ to premultiplied pixels
   std::vector<double> decode;
-  {
-    kit::GdiplusDecoder decoder;  // the program's own decoder: GDI+ to premultiplied pixels
-    for (int i = 0; i < kRounds; ++i) {
-      const double t0 = now_ms();
-      const auto picture = decoder.Decode(bytes.data(), bytes.size());
-      decode.push_back(now_ms() - t0);
-      ASSERT_TRUE(picture);
-    }
-  }
-
   const std::wstring small = folder_.Write(L"small.png", Solid(255, 255, 255));
-  // A corner of the photo that the dialog, centred over the window, leaves uncovered.
-  const POINT corner = program_.OnScreen(kPhotoArea.left + 30, kPhotoArea.top + 30);
+  const POINT corner = program_.OnScreen(kPhoto.x, kPhoto.y);
   const RECT probe{corner.x - 8, corner.y - 8, corner.x + 8, corner.y + 8};
   std::vector<double> road;
   for (int i = 0; i < kRounds; ++i) {
+    const double d0 = now_ms();
+    ASSERT_TRUE(decoder.Decode(bytes.data(), bytes.size()));
+    decode.push_back(now_ms() - d0);
     {
       OpenDialog dialog(program_);
       ASSERT_TRUE(dialog);
