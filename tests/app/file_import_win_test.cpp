@@ -15,6 +15,7 @@
 #include "kit/gdiplus_decoder_win.h"
 #include "support/running_program_win.h"
 #include "support/solid_png.h"
+#include "support/temp_folder_win.h"
 
 namespace velmarin {
 namespace {
@@ -41,42 +42,6 @@ const unsigned char kRedGreenGif[] = {
     0x08, 0x00, 0x08, 0x00, 0x00, 0x02, 0x07, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x5d, 0x00, 0x00, 0x21, 0xf9,
     0x04, 0x00, 0x05, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x08, 0x00, 0x80, 0x00,
     0xff, 0x00, 0x00, 0x00, 0x00, 0x02, 0x07, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x5d, 0x00, 0x00, 0x3b};
-
-// A folder of the test's own for its picture files, removed with them.
-class TempFolder {
- public:
-  TempFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    path_ = std::wstring(temp) + L"velmarin-import-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
-    CreateDirectoryW(path_.c_str(), nullptr);
-  }
-  ~TempFolder() {
-    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
-    RemoveDirectoryW(path_.c_str());
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // The file's full path, written (or overwritten) with `bytes`.
-  std::wstring Write(const std::wstring& name, const void* bytes, size_t size) {
-    const std::wstring file = path_ + name;
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(h, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    if (size) WriteFile(h, bytes, static_cast<DWORD>(size), &written, nullptr);
-    CloseHandle(h);
-    files_.push_back(file);
-    return file;
-  }
-  std::wstring Write(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
-    return Write(name, bytes.data(), bytes.size());
-  }
-
- private:
-  std::wstring path_;
-  std::vector<std::wstring> files_;
-};
 
 std::vector<std::uint8_t> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return SolidPng(16, 16, r, g, b); }
 
@@ -194,7 +159,7 @@ class FileImport : public ::testing::Test {
     Sleep(500);  // the first paint
   }
   RunningProgram program_;
-  TempFolder folder_;
+  TempFolder folder_{L"velmarin-import-"};
 };
 
 TEST_F(FileImport, PngShowsAtTheSliderOpacityAndItsPathIsPresetNextTime) {

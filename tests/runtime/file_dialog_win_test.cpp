@@ -10,6 +10,7 @@
 
 #include "runtime/runtime_detail.h"
 #include "runtime/test_program.h"
+#include "support/temp_folder_win.h"
 
 namespace velmarin::runtime::testing {
 namespace {
@@ -128,19 +129,9 @@ int StartAndRunDialogs() {
 }
 
 TEST(FileDialogRun, ShowsTheSettingsAndKeepsTheConfirmedPath) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"velmarin-dialog-" + std::to_wstring(GetCurrentProcessId());
-  CreateDirectoryW(folder.c_str(), nullptr);
-  file_path = folder + L"\\\uD55C.bin";  // Hangul: no code page 936 form
-  HANDLE h = CreateFileW(file_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE);
-  CloseHandle(h);
-
+  test::TempFolder folder(L"velmarin-dialog-");
+  file_path = folder.Write(L"\uD55C.bin", nullptr, 0);  // Hangul: no code page 936 form
   EXPECT_EQ(RunProgram(StartAndRunDialogs), 0);
-
-  DeleteFileW(file_path.c_str());
-  RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
