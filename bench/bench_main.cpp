@@ -1,8 +1,8 @@
 // Runs the benchmarks, then states each kernel's time as a ratio to its peers
 // measured in the same run: pixman doing the same job, and memcpy of the bytes.
 //
-// Benchmarks are named "Group/who"; in each group the ones named "pixman..."
-// and "memcpy" are the yardsticks for the rest.
+// Benchmarks are named "Group/who"; in each group the ones named "pixman...",
+// "memcpy" and "peer..." are the yardsticks for the rest.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace {
+
+bool IsPeer(const std::string& who) {
+  return who.rfind("pixman", 0) == 0 || who == "memcpy" || who.rfind("peer", 0) == 0;
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -36,9 +40,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& [group, members] : seconds_) {
       std::vector<std::pair<std::string, double>> peers;
       for (const auto& [who, s] : members)
-        if (who.rfind("pixman", 0) == 0 || who == "memcpy") peers.emplace_back(who, s);
+        if (IsPeer(who)) peers.emplace_back(who, s);
       for (const auto& [who, s] : members) {
-        if (who.rfind("pixman", 0) == 0 || who == "memcpy") continue;
+        if (IsPeer(who)) continue;
         std::printf("  %-26s %-12s %9.1f us", group.c_str(), who.c_str(), s * 1e6);
         for (const auto& [peer, ps] : peers) std::printf("   %5.2fx %s", s / ps, peer.c_str());
         std::printf("\n");

@@ -39,7 +39,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 file(GLOB bench_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
 if(bench_sources)
-  add_executable(velmarin_bench ${bench_sources})
+  # The edit box's benchmark drives the control through the tests' fake window.
+  add_executable(velmarin_bench ${bench_sources} "${CMAKE_SOURCE_DIR}/tests/support/fake_host.cpp"
+                 "${CMAKE_SOURCE_DIR}/tests/support/kit_harness.cpp")
   target_link_libraries(velmarin_bench PRIVATE velmarin_pure velmarin_assets benchmark::benchmark PkgConfig::PIXMAN)
   target_include_directories(velmarin_bench PRIVATE "${CMAKE_SOURCE_DIR}/bench" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(velmarin_bench PRIVATE -O2)

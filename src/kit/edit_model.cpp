@@ -57,6 +57,7 @@ std::size_t EditModel::Snap(std::size_t pos) const {
 }
 
 void EditModel::SetText(std::string_view cp936) {
+  last_change_ = {0, text_.size(), cp936.size()};
   text_.assign(cp936);
   caret_ = anchor_ = 0;
   has_undo_ = false;
@@ -70,13 +71,14 @@ void EditModel::SaveUndo() {
 }
 
 void EditModel::ReplaceSelection(std::string_view insert) {
+  SaveUndo();
   const std::size_t start = selection_start(), length = selection_end() - start;
   if (max_length > 0) {
     const std::size_t kept = text_.size() - length;
     insert = CutAtCharacter(insert, max_length > kept ? max_length - kept : 0);
   }
+  last_change_ = {start, length, insert.size()};
   if (length == 0 && insert.empty()) return;
-  SaveUndo();
   text_.replace(start, length, insert);
   caret_ = anchor_ = start + insert.size();
 }
@@ -100,15 +102,23 @@ bool EditModel::Enter() {
 }
 
 bool EditModel::Backspace() {
-  if (!has_selection()) anchor_ = PreviousCharacter(text_, caret_);
-  ReplaceSelection({});
+  DeleteTo(PreviousCharacter(text_, caret_));
   return true;
 }
 
 bool EditModel::Delete() {
-  if (!has_selection()) anchor_ = NextCharacter(text_, caret_);
-  ReplaceSelection({});
+  DeleteTo(NextCharacter(text_, caret_));
   return true;
+}
+
+// The undo copy keeps the caret as it was, not the character the key selected.
+void EditModel::DeleteTo(std::size_t other_end) {
+  SaveUndo();
+  if (!has_selection()) anchor_ = other_end;
+  const std::size_t start = selection_start(), length = selection_end() - start;
+  last_change_ = {start, length, 0};
+  text_.erase(start, length);
+  caret_ = anchor_ = start;
 }
 
 bool EditModel::Cut(std::string& clipboard) {
@@ -120,13 +130,32 @@ bool EditModel::Cut(std::string& clipboard) {
 
 bool EditModel::Paste(std::string_view clipboard) {
   if (!multi_line) clipboard = clipboard.substr(0, clipboard.find("\r\n"));
-  // An empty clipboard leaves the selection alone; the event still follows.
-  if (!clipboard.empty()) ReplaceSelection(clipboard);
+  // An empty clipboard leaves the selection alone; it is still a paste, so
+  // the undo copy is taken and the event follows.
+  if (!clipboard.empty()) {
+    ReplaceSelection(clipboard);
+    return true;
+  }
+  SaveUndo();
+  last_change_ = {caret_, 0, 0};
   return true;
 }
 
 bool EditModel::Undo() {
-  if (!has_undo_) return true;
+  if (!has_undo_) {
+    last_change_ = {caret_, 0, 0};
+    return true;
+  }
+  // The change is what differs between the two texts once their common
+  // start and end are set aside.
+  const std::string_view before = text_, after = undo_text_;
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    ++tail;
+  last_change_ = {head, before.size() - head - tail, after.size() - head - tail};
   text_.swap(undo_text_);
   caret_ = undo_caret_;
   anchor_ = undo_anchor_;

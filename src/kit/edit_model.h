@@ -4,7 +4,9 @@
 // selection anchor are byte offsets that always lie on a character boundary,
 // where a double-byte character and a CR LF pair each count as one character.
 // Commands that the user's editing runs return true when the box raises its
-// "text changed" event afterwards.
+// "text changed" event afterwards. Every such command that edits (typing, an
+// input-method result, Enter, Backspace, Delete, cut, paste) first replaces
+// the one undo copy, even when it then changes nothing.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,14 @@
 #include <string_view>
 
 namespace velmarin::kit {
+
+// Where the last command changed the text: `removed` bytes at `at` became
+// `inserted` bytes. Layout uses it to redo only what the change touched.
+struct TextChange {
+  std::size_t at = 0;
+  std::size_t removed = 0;
+  std::size_t inserted = 0;
+};
 
 // The start of the character after / before the one at `pos`.
 std::size_t NextCharacter(std::string_view text, std::size_t pos);
@@ -27,6 +37,7 @@ class EditModel {
   std::size_t selection_end() const { return caret_ < anchor_ ? anchor_ : caret_; }
   std::string_view selected() const;
   bool can_undo() const { return has_undo_; }
+  const TextChange& last_change() const { return last_change_; }
 
   bool multi_line = true;
   std::size_t max_length = 0;  // bytes; 0 is no limit
@@ -51,10 +62,12 @@ class EditModel {
   void MoveRight(bool extend);
 
  private:
-  // Replaces the selection with `insert`, cut to the length limit at a
-  // character boundary; the undo copy is taken when the text changes.
+  // Takes the undo copy, then replaces the selection with `insert`, cut to
+  // the length limit at a character boundary.
   void ReplaceSelection(std::string_view insert);
   void SaveUndo();
+  // Deletes the selection, or else the text between the caret and `other_end`.
+  void DeleteTo(std::size_t other_end);
   std::size_t Snap(std::size_t pos) const;
 
   std::string text_;
@@ -65,6 +78,7 @@ class EditModel {
   std::size_t undo_caret_ = 0;
   std::size_t undo_anchor_ = 0;
   bool has_undo_ = false;
+  TextChange last_change_;
 };
 
 }  // namespace velmarin::kit

@@ -18,19 +18,26 @@ using namespace Gdiplus::DllExports;
 constexpr const wchar_t* kFallbackFaces[] = {L"微软雅黑", L"宋体"};
 constexpr INT kStyleBits = FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeout;
 
-gdiplus::FontFamily FindFamily(const std::wstring& face) {
+}  // namespace
+
+gdiplus::FontFamily FindFontFamily(const std::wstring& face, std::initializer_list<const wchar_t*> fallbacks) {
   gdiplus::FontFamily family;
   if (!face.empty() && GdipCreateFontFamilyFromName(face.c_str(), nullptr, family.put()) == Ok)
     return family;
-  for (const wchar_t* fallback : kFallbackFaces)
+  for (const wchar_t* fallback : fallbacks)
     if (GdipCreateFontFamilyFromName(fallback, nullptr, family.put()) == Ok) return family;
+  // A system without Chinese fonts still draws the text in its generic face.
+  // That family may be shared, so the font keeps a clone of its own.
+  GpFontFamily* generic = nullptr;
+  if (GdipGetGenericFontFamilySansSerif(&generic) == Ok && generic &&
+      GdipCloneFontFamily(generic, family.put()) == Ok)
+    return family;
   return {};
 }
 
-}  // namespace
-
 gdiplus::Font MakeGdiplusFont(const FontSpec& font_spec) {
-  const gdiplus::FontFamily family = FindFamily(WideFromCp936(font_spec.face));
+  const gdiplus::FontFamily family =
+      FindFontFamily(WideFromCp936(font_spec.face), {kFallbackFaces[0], kFallbackFaces[1]});
   if (!family) return {};
   const REAL size = static_cast<REAL>(FontPixelSize(font_spec.size));
   gdiplus::Font font;

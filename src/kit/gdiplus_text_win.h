@@ -16,6 +16,10 @@ class GdiplusTextPainter final : public TextPainter {
   void DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
                 std::uint32_t colour, const TextLayout& layout) override;
   Rect MeasureText(std::string_view cp936, const FontSpec& font) override;
+  int CharacterAdvance(std::string_view cp936_character, const FontSpec& font) override;
+  FontLine FontLineOf(const FontSpec& font) override;
+  void DrawLine(PixmapView target, std::string_view cp936, const int* glyph_x, int x, int y,
+                const FontSpec& font, std::uint32_t colour, const Rect& clip) override;
 
  private:
   // A control draws and measures with one font many times in a row, and
@@ -26,6 +30,8 @@ class GdiplusTextPainter final : public TextPainter {
   gdiplus::Font font_;
   std::string font_face_;
   int font_size_ = 0, font_style_ = 0;
+  FontLine font_line_;       // of the kept font
+  float reference_width_ = -1;  // of the kept font's reference letter, not yet measured
 };
 
 }  // namespace velmarin::kit

@@ -35,6 +35,7 @@ void KitWindow::Leave(KitControl& control) {
   std::erase_if(timers_, [&](const TimerOwner& t) { return t.control == &control; });
   if (mouse_owner_ == &control) LetGoMouse(control);
   if (focus_ == &control) focus_ = nullptr;
+  if (key_owner_ == &control) key_owner_ = nullptr;
   if (hovered_ == &control) hovered_ = nullptr;
 }
 
@@ -69,11 +70,11 @@ void KitWindow::OnMouse(const MouseInput& input) {
 }
 
 void KitWindow::OnKey(const KeyInput& input) {
-  if (focus_) focus_->OnKey(input);
+  if (KitControl* target = key_owner_ ? key_owner_ : focus_) target->OnKey(input);
 }
 
 void KitWindow::OnText(const TextInput& input) {
-  if (focus_) focus_->OnText(input);
+  if (KitControl* target = key_owner_ ? key_owner_ : focus_) target->OnText(input);
 }
 
 void KitWindow::OnTimer(TimerId id) {

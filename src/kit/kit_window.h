@@ -53,6 +53,12 @@ class KitWindow {
   TimerId NewTimer(KitControl& owner);
   void TakeMouse(KitControl& control);  // every mouse message goes to it until LetGoMouse
   void LetGoMouse(KitControl& control);
+  // Keys and characters go to this control, whatever has the focus, until
+  // LetGoKeys (a control's open pop-up menu takes them).
+  void TakeKeys(KitControl& control) { key_owner_ = &control; }
+  void LetGoKeys(KitControl& control) {
+    if (key_owner_ == &control) key_owner_ = nullptr;
+  }
   KitControl* mouse_owner() const { return mouse_owner_; }
   KitControl* focus() const { return focus_; }
   KitControl* hovered() const { return hovered_; }
@@ -74,6 +80,7 @@ class KitWindow {
   TimerId next_timer_ = kRepaintTimer + 1;
   KitControl* mouse_owner_ = nullptr;
   KitControl* focus_ = nullptr;
+  KitControl* key_owner_ = nullptr;
   KitControl* hovered_ = nullptr;
   bool loading_ = true;
 };

@@ -1,6 +1,11 @@
 // Label: properties, drawing and the hover and press colours.
 #include "kit/label.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "kit/edit_layout.h"
 #include "kit/font.h"
 
 namespace velmarin::kit {
@@ -125,8 +130,29 @@ void Label::Render(PixmapView picture) {
   picture.fill(PremultipliedPixel(a, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF));
   TextPainter* painter = window_.services().text;
   if (text_.empty() || painter == nullptr || picture.empty()) return;
-  painter->DrawText(picture, text_.view(), font_, TextColour(),
-                    LabelLayout(alignment_, wrap_, picture.bounds()));
+  // Laid out by the edit box's rules, so the caption breaks where the edit
+  // box does; a top-aligned text is laid out only as far as the box shows it.
+  advances_.Use(painter, font_);
+  const TextLayout layout = LabelLayout(alignment_, wrap_, picture.bounds());
+  const int line_height = std::max(1, advances_.line().height);
+  const std::size_t max_lines = layout.vertical == 0 ? static_cast<std::size_t>(picture.height / line_height) + 1
+                                                     : std::numeric_limits<std::size_t>::max();
+  const std::string_view text = text_.view();
+  const std::vector<EditLine> lines = BreakLines(
+      text, picture.width, wrap_, [this](std::string_view c) { return advances_.Advance(c); }, max_lines);
+  const int height = static_cast<int>(lines.size()) * line_height;
+  int y = layout.vertical == 0 ? 0 : layout.vertical == 1 ? (picture.height - height) / 2 : picture.height - height;
+  std::vector<int> glyph_x;
+  for (const EditLine& line : lines) {
+    if (y >= picture.height) break;
+    if (y + line_height > 0 && line.end > line.begin) {
+      const std::string_view shown = text.substr(line.begin, line.end - line.begin);
+      const int width = PixelsOf(advances_.Places(shown, glyph_x));
+      const int x = layout.horizontal == 0 ? 0 : layout.horizontal == 1 ? (picture.width - width) / 2 : picture.width - width;
+      painter->DrawLine(picture, shown, glyph_x.data(), x, y, font_, TextColour(), picture.bounds());
+    }
+    y += line_height;
+  }
 }
 
 }  // namespace velmarin::kit

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "kit/advance_cache.h"
 #include "kit/kit_control.h"
 #include "kit/services.h"
 #include "runtime/value.h"
@@ -52,6 +53,7 @@ class Label : public KitControl {
 
   bool hovered_ = false;
   bool pressed_ = false;
+  AdvanceCache advances_;
 };
 
 }  // namespace velmarin::kit

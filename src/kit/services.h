@@ -68,6 +68,16 @@ struct TextLayout {
   bool wrap = true;
 };
 
+// A font's line: its height and the distance from its top to the baseline, in pixels.
+struct FontLine {
+  int height = 0;
+  int ascent = 0;
+};
+
+// Advances and glyph places are counted in 1/64 pixel, so that a line's
+// characters add up without rounding on the way.
+constexpr int kAdvanceUnit = 64;
+
 // windows.h makes DrawText a macro (DrawTextA/W); glue that includes it
 // before this header must still see the kit's own name.
 #ifdef DrawText
@@ -83,6 +93,26 @@ class TextPainter {
                         std::uint32_t colour, const TextLayout& layout) = 0;
   // Width and height of the text laid out on one line (for carets and thumbs).
   virtual Rect MeasureText(std::string_view cp936, const FontSpec& font) = 0;
+
+  // Lines laid out by the kit itself (edit box, label): the advance of one
+  // character (one or two bytes of code page 936) in 1/64 pixels, the
+  // font's line, and one line drawn with its i-th character at
+  // x + glyph_x[i] / 64, the line's top at y, clipped to `clip`.
+  virtual int CharacterAdvance(std::string_view cp936_character, const FontSpec& font) {
+    return MeasureText(cp936_character, font).w * kAdvanceUnit;
+  }
+  virtual FontLine FontLineOf(const FontSpec& font) {
+    const int h = MeasureText("Ag", font).h;
+    return {h, h * 4 / 5};
+  }
+  virtual void DrawLine(PixmapView target, std::string_view cp936, const int* glyph_x, int x, int y,
+                        const FontSpec& font, std::uint32_t colour, const Rect& clip) {
+    (void)glyph_x;
+    TextLayout layout;
+    layout.box = Rect{x, y, clip.right() - x, clip.bottom() - y}.intersect(clip);
+    layout.wrap = false;
+    DrawText(target, cp936, font, colour, layout);
+  }
 };
 
 // Timers of the kit, delivered back through KitWindow::OnTimer on the UI thread.

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "support/running_program_win.h"
 
 namespace velmarin {
@@ -15,6 +21,178 @@ using test::ScreenShot;
 
 bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > 150; }
 bool White(Rgb c) { return c.r >= 245 && c.g >= 245 && c.b >= 245; }
+
+// Input as the user gives it, through the system's input queue.
+class User {
+ public:
+  explicit User(HWND window) : window_(window) {
+    GetWindowRect(window, &rect_);
+    SetForegroundWindow(window);
+  }
+  void MoveTo(int x, int y) { Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
+  void Click(int x, int y, bool right = false) {
+    MoveTo(x, y);
+    Mouse((right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE, x, y);
+    Mouse((right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE, x, y);
+  }
+  // One notch; away from the user is up.
+  void Wheel(bool away) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(away ? WHEEL_DELTA : -WHEEL_DELTA);
+    Send(input);
+  }
+  void Key(WORD virtual_key, WORD held = 0) {
+    if (held) KeyEvent(held, 0);
+    KeyEvent(virtual_key, 0);
+    KeyEvent(virtual_key, KEYEVENTF_KEYUP);
+    if (held) KeyEvent(held, KEYEVENTF_KEYUP);
+  }
+
+ private:
+  void Mouse(DWORD flags, int x, int y) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ((rect_.left + x) * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ((rect_.top + y) * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags;
+    Send(input);
+  }
+  void KeyEvent(WORD virtual_key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtual_key;
+    input.ki.dwFlags = flags;
+    Send(input);
+  }
+  void Send(INPUT& input) {
+    SendInput(1, &input, sizeof input);
+    Sleep(60);  // the program takes each event before the next
+  }
+
+  HWND window_;
+  RECT rect_{};
+};
+
+// The clipboard holds `text` (code page 936) as CF_TEXT.
+void PutTextOnClipboard(const std::string& text) {
+  for (int i = 0; i < 50 && !OpenClipboard(nullptr); ++i) Sleep(20);
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+  CloseClipboard();
+}
+
+// Polls until the screen over `area` differs from `before` (or the time is up).
+bool WaitForChange(HWND window, const ScreenShot& before, RECT area, int ms = 3000) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (!ScreenShot(window).SameArea(before, area)) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+// Counts the near-white pixels of an area: the caption's glyphs on the panel's blue.
+int WhitePixels(const ScreenShot& shot, RECT area) {
+  int n = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) n += White(shot.at(x, y)) ? 1 : 0;
+  return n;
+}
+
+// The thumb's grey where the scroll bar's track runs, from its top down: the
+// first row of the track (y) that shows the thumb.
+int ThumbTop(const ScreenShot& shot) {
+  for (int y = 190; y < 396; ++y) {
+    const Rgb c = shot.at(808, y);
+    if (c.r < 225 && c.r > 120 && c.b > c.r - 10) return y;
+  }
+  return -1;
+}
+
+// Clicks into the edit box and pastes the clipboard over its whole text.
+void PasteOverTheEditText(User& user) {
+  user.Click(600, 200);
+  user.Key('A', VK_CONTROL);
+  user.Key('V', VK_CONTROL);
+}
+
+constexpr RECT kEditBox{568, 176, 816, 408};
+constexpr RECT kCaptionFirstLine{328, 80, 460, 110};
+constexpr RECT kSlider{620, 56, 816, 88};
+
+TEST(Program, MenuSelectAllThenCutEmptiesTheCaption) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  Sleep(800);
+  ASSERT_GT(WhitePixels(ScreenShot(program.window()), kCaptionFirstLine), 20) << "the caption shows its text";
+  User user(program.window());
+  const RECT menu_area{568, 176, 828, 420};
+  for (const int item_y : {139, 18}) {  // select all (below the separator), then cut (the first item)
+    const ScreenShot before(program.window());
+    user.Click(600, 200, true);
+    ASSERT_TRUE(WaitForChange(program.window(), before, menu_area)) << "the menu opened";
+    user.Click(640, 200 + item_y);
+  }
+  Sleep(300);
+  EXPECT_EQ(WhitePixels(ScreenShot(program.window()), kCaptionFirstLine), 0) << "the caption is empty";
+}
+
+TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
+  std::string text;
+  while (text.size() < 20 * 1024) text += "Quorvel line " + std::to_string(text.size()) + "\r\n";
+  PutTextOnClipboard(text);
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  Sleep(800);
+  User user(program.window());
+  const ScreenShot before(program.window());
+  PasteOverTheEditText(user);
+  ASSERT_TRUE(WaitForChange(program.window(), before, kEditBox));
+  Sleep(100);  // the repaint tick after the last key
+  const ScreenShot pasted(program.window());
+  const int bottom = ThumbTop(pasted);
+  EXPECT_GT(bottom, 350) << "the thumb stands at the end of the track";
+  for (int i = 0; i < 5; ++i) user.Wheel(true);
+  ASSERT_TRUE(WaitForChange(program.window(), pasted, kEditBox));
+  const ScreenShot wheeled(program.window());
+  const int after = ThumbTop(wheeled);
+  EXPECT_GT(after, 0);
+  EXPECT_LT(after, bottom) << "the wheel scrolled back up";
+  EXPECT_TRUE(pasted.SameArea(wheeled, kSlider)) << "the slider stayed where it was";
+}
+
+// Not a pass mark: the time from a typed character to the screen, in a
+// 120 KB text and in a 1 KB one, printed for the record.
+TEST(Program, KeystrokeTimesInALongAndAShortText) {
+  for (const std::size_t bytes : {std::size_t{1024}, std::size_t{120 * 1024}}) {
+    std::string text;
+    while (text.size() < bytes) text += "Quorvel \xD2\xBB\xD5\xC5\xCD\xBC words that wrap in the box\r\n";
+    text.resize(bytes);
+    PutTextOnClipboard(text);
+    RunningProgram program;
+    ASSERT_TRUE(program.window());
+    Sleep(800);
+    User user(program.window());
+    PasteOverTheEditText(user);
+    for (int i = 0; i < 20; ++i) user.Key(VK_UP);
+    Sleep(300);
+    // The character, then the repaint tick that puts it on the screen.
+    constexpr int kKeys = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kKeys; ++i) {
+      SendMessageW(program.window(), WM_CHAR, i % 2 == 0 ? 'x' : 0x08, 0);
+      SendMessageW(program.window(), WM_TIMER, 1, 0);
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kKeys;
+    std::printf("keystroke to screen in a %zu-byte text: %.2f ms\n", bytes, ms);
+    RecordProperty(bytes == 1024 ? "keystroke_ms_1KB" : "keystroke_ms_120KB", std::to_string(ms));
+  }
+}
 
 TEST(Program, OpensOnceCentredAt828x701) {
   RunningProgram program;

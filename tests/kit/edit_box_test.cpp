@@ -1,5 +1,7 @@
 #include "kit/edit_box.h"
 
+#include "kit/edit_menu.h"
+
 #include <gtest/gtest.h>
 
 #include "support/kit_harness.h"
@@ -121,6 +123,132 @@ TEST_F(EditBoxTest, ShowsItsCaretOnlyWithTheFocusAndItsSelectionBehindTheText) {
   harness.window.OnMouse({MouseAction::LeftUp, 20 + 500, 30 + 5, 0, 0});
   EXPECT_EQ(box.model().selected(), "uorvel");
   EXPECT_EQ(harness.window.mouse_owner(), nullptr);
+}
+
+// The caret stands where the painter is told to draw the character after
+// it: both come from the same advances. "A中b": A is 6 pixels, 中 12.
+TEST_F(EditBoxTest, TheCaretStandsWhereTheNextCharacterIsDrawn) {
+  box.SetProperty(0, runtime::Text("A\xD6\xD0" "b"));
+  Click(4 + 18, 5);  // after 中
+  ASSERT_EQ(box.model().caret(), 3u);
+  const auto& line = painter.calls.back();
+  ASSERT_EQ(line.text, "A\xD6\xD0" "b");
+  EXPECT_EQ(line.glyph_x, (std::vector<int>{4, 10, 22}));
+  EXPECT_EQ(box.CaretX(), line.glyph_x[2]);
+  EXPECT_EQ(box.layer().picture.view().at(22, 8), 0xFF000000u);
+}
+
+TEST_F(EditBoxTest, ScrollsToTheCaretAndWithTheWheelAndTheBar) {
+  std::string tall;
+  for (int i = 0; i < 50; ++i) tall += "line\r\n";
+  harness.host.clipboard = tall;
+  Click(10, 5);
+  Key('A', kControl);
+  Key('V', kControl);  // the caret ends on line 50 of 51
+  const int visible = box.VisibleLines();  // 224 / 12
+  ASSERT_EQ(visible, 18);
+  EXPECT_TRUE(box.scroll_bar_shown());
+  EXPECT_EQ(box.first_line(), 50 - visible + 1);
+  const std::size_t events = harness.events.events.size();
+
+  harness.window.OnMouse({MouseAction::Wheel, 0, 0, 1, 0});  // wheel goes to the focus, wherever the pointer is
+  EXPECT_EQ(box.first_line(), 50 - visible + 1 - 3);
+  harness.window.OnMouse({MouseAction::Wheel, 0, 0, -1, 0});
+  harness.window.OnMouse({MouseAction::Wheel, 0, 0, -1, 0});  // already at the end
+  EXPECT_EQ(box.first_line(), 50 - visible + 1);
+
+  // The thumb dragged to the top of its track, then the down arrow clicked.
+  const ScrollBarGeometry bar = box.ScrollBar();
+  harness.window.OnMouse({MouseAction::LeftDown, 20 + bar.thumb.x + 5, 30 + bar.thumb.y + 5, 0, 0});
+  harness.window.OnMouse({MouseAction::Move, 20 + bar.thumb.x + 5, 30 - 100, 0, 0});
+  harness.window.OnMouse({MouseAction::LeftUp, 20 + bar.thumb.x + 5, 30 - 100, 0, 0});
+  EXPECT_EQ(box.first_line(), 0);
+  Click(bar.down.x + 5, bar.down.y + 5);
+  EXPECT_EQ(box.first_line(), 1);
+  EXPECT_EQ(box.model().caret(), tall.size());  // the bar leaves the caret alone
+  EXPECT_EQ(harness.events.events.size(), events);  // scrolling raises nothing
+
+  Key(key::kUp);  // moving the caret brings its line back into view
+  const int caret_line = static_cast<int>(LineOf(box.Lines(), box.model().caret()));
+  EXPECT_GE(caret_line, box.first_line());
+  EXPECT_LT(caret_line, box.first_line() + visible);
+}
+
+TEST(EditMenu, OffersEachCommandOnlyWhenItCanRun) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    bool select, edit, clipboard;
+    std::vector<bool> enabled;  // cut, copy, paste, undo, separator, select all
+  } cases[] = {
+      {"empty", "", false, false, false, {false, false, false, false, false, false}},
+      {"text", "ab", false, false, false, {false, false, false, false, false, true}},
+      {"selection", "ab", true, false, false, {true, true, false, false, false, true}},
+      {"after an edit", "ab", false, true, false, {false, false, false, true, false, true}},
+      {"text on the clipboard", "", false, false, true, {false, false, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditModel model;
+    model.SetText(c.text);
+    if (c.edit) model.Backspace();  // an edit that changes nothing still can be undone
+    if (c.select) model.SelectAll();
+    std::vector<bool> enabled;
+    for (const MenuItem& item : EditMenuItems(model, c.clipboard)) enabled.push_back(item.enabled);
+    EXPECT_EQ(enabled, c.enabled);
+  }
+}
+
+TEST_F(EditBoxTest, TheContextMenuOpensOnARightReleaseAndRunsItsCommands) {
+  auto right_click = [&](int x, int y) {
+    harness.window.OnMouse({MouseAction::RightDown, 20 + x, 30 + y, 0, 0});
+    harness.window.OnMouse({MouseAction::RightUp, 20 + x, 30 + y, 0, 0});
+  };
+  // Item i's middle, in window pixels: 4 in from the frame, items 28 high,
+  // the separator 9.
+  auto item_y = [&](int i) { return box.menu().place().y + 4 + 28 * i + (i >= 5 ? 9 - 28 : 0) + 14; };
+  auto choose = [&](int i) {
+    const int x = box.menu().place().x + 40;
+    harness.window.OnMouse({MouseAction::Move, x, item_y(i), 0, 0});
+    harness.window.OnMouse({MouseAction::LeftDown, x, item_y(i), 0, 0});
+    harness.window.OnMouse({MouseAction::LeftUp, x, item_y(i), 0, 0});
+  };
+  right_click(30, 10);
+  ASSERT_TRUE(box.menu().open());
+  EXPECT_EQ(box.menu().place().x, 20 + 30);
+  choose(5);  // select all: no event
+  EXPECT_FALSE(box.menu().open());
+  EXPECT_EQ(box.model().selected(), box.model().text());
+  EXPECT_TRUE(harness.events.events.empty());
+
+  right_click(30, 10);
+  choose(0);  // cut
+  EXPECT_EQ(box.model().text(), "");
+  EXPECT_EQ(harness.host.clipboard, "Quorvel\r\n\r\nline");
+  EXPECT_EQ(harness.events.events.size(), 1u);
+
+  // The keyboard: down to the first enabled item (paste), Enter runs it.
+  right_click(30, 10);
+  Key(key::kDown);
+  EXPECT_EQ(box.menu().current(), 2);
+  Key(key::kReturn);
+  TextInput enter;
+  enter.char_code = 0x0D;
+  harness.window.OnText(enter);  // the Enter's character does not reach the text
+  EXPECT_EQ(box.model().text(), "Quorvel\r\n\r\nline");
+  EXPECT_EQ(harness.events.events.size(), 2u);
+
+  // Escape, and a click elsewhere, close it with nothing run.
+  right_click(30, 10);
+  Key(key::kEscape);
+  EXPECT_FALSE(box.menu().open());
+  right_click(30, 10);
+  const std::size_t layers = harness.window.compositor().layers().size();
+  harness.window.OnMouse({MouseAction::LeftDown, 390, 290, 0, 0});
+  EXPECT_FALSE(box.menu().open());
+  EXPECT_EQ(harness.window.compositor().layers().size(), layers - 1);
+  EXPECT_EQ(harness.window.mouse_owner(), nullptr);
+  EXPECT_EQ(harness.events.events.size(), 2u);
 }
 
 }  // namespace

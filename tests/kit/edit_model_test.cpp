@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velmarin::kit {
 namespace {
 
@@ -60,18 +62,80 @@ TEST(EditModel, OnlyPrintableCharactersAndMultiLineEnterInsert) {
   EXPECT_EQ(m.text(), "\x1E");
 }
 
-TEST(EditModel, EventsFollowEvenWhenNothingChanged) {
+// One command on a text with the caret at `caret` and the anchor at `anchor`,
+// then Ctrl+Z: every edit command replaces the undo copy first, also one that
+// changes nothing, so the undo after it gives back the same text.
+struct CommandCase {
+  const char* name;
+  std::string_view text;
+  std::size_t caret, anchor;
+  std::function<bool(EditModel&)> command;
+  std::string_view after;
+  bool event;
+  std::string_view after_undo;
+};
+
+TEST(EditModel, EachCommandAndTheUndoAfterIt) {
+  std::string clip;
+  const CommandCase cases[] = {
+      {"backspace at the start", "ab", 0, 0, [](EditModel& m) { return m.Backspace(); }, "ab", true, "ab"},
+      {"delete at the end", "ab", 2, 2, [](EditModel& m) { return m.Delete(); }, "ab", true, "ab"},
+      {"empty paste", "ab", 1, 1, [](EditModel& m) { return m.Paste(""); }, "ab", true, "ab"},
+      {"empty paste over a selection", "ab", 0, 2, [](EditModel& m) { return m.Paste(""); }, "ab", true, "ab"},
+      {"backspace", "ab", 2, 2, [](EditModel& m) { return m.Backspace(); }, "a", true, "ab"},
+      {"delete a selection", "abc", 0, 2, [](EditModel& m) { return m.Delete(); }, "c", true, "abc"},
+      {"delete a line break whole", "a\r\nb", 1, 1, [](EditModel& m) { return m.Delete(); }, "ab", true, "a\r\nb"},
+      {"type over a selection", "abc", 1, 2, [](EditModel& m) { return m.TypeCharacter('X'); }, "aXc", true, "abc"},
+      {"a tab is no command", "ab", 1, 1, [](EditModel& m) { return m.TypeCharacter('\t'); }, "ab", false, "ab"},
+      {"enter", "ab", 1, 1, [](EditModel& m) { return m.Enter(); }, "a\r\nb", true, "ab"},
+      {"input method", "ab", 2, 2, [](EditModel& m) { return m.InsertComposition("\xD6\xD0"); }, "ab\xD6\xD0", true, "ab"},
+      {"paste", "ab", 1, 1, [](EditModel& m) { return m.Paste("\r\n"); }, "a\r\nb", true, "ab"},
+      {"cut", "abc", 0, 1, [&clip](EditModel& m) { return m.Cut(clip); }, "bc", true, "abc"},
+      {"cut without a selection", "ab", 1, 1, [&clip](EditModel& m) { return m.Cut(clip); }, "ab", false, "ab"},
+      {"undo with nothing to undo", "ab", 1, 1, [](EditModel& m) { return m.Undo(); }, "ab", true, "ab"},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditModel m;
+    m.SetText("before");
+    m.SelectAll();
+    m.TypeCharacter('x');  // an edit the undo after the command must not bring back
+    m.SetText(c.text);
+    m.MoveCaretTo(c.anchor, false);
+    m.MoveCaretTo(c.caret, true);
+    EXPECT_EQ(c.command(m), c.event);
+    EXPECT_EQ(m.text(), c.after);
+    EXPECT_TRUE(m.Undo());
+    EXPECT_EQ(m.text(), c.after_undo);
+  }
+}
+
+TEST(EditModel, UndoAfterANoOpBackspaceKeepsTheEditBefore) {
   EditModel m;
   m.SetText("ab");
-  EXPECT_TRUE(m.Backspace());
   m.MoveCaretTo(2, false);
-  EXPECT_TRUE(m.Delete());
-  EXPECT_TRUE(m.Paste(""));
-  EXPECT_TRUE(m.Undo());
-  EXPECT_EQ(m.text(), "ab");
-  std::string clip = "kept";
-  EXPECT_FALSE(m.Cut(clip));  // nothing selected: no command at all
-  EXPECT_EQ(clip, "kept");
+  m.TypeCharacter('c');
+  m.MoveCaretTo(0, false);
+  m.Backspace();  // changes nothing, but replaces the undo copy
+  EXPECT_TRUE(m.can_undo());
+  m.Undo();
+  EXPECT_EQ(m.text(), "abc");
+  EXPECT_FALSE(m.can_undo());
+}
+
+TEST(EditModel, LastChangeCoversWhatDiffers) {
+  EditModel m;
+  m.SetText("hello world");
+  m.MoveCaretTo(5, false);
+  m.MoveCaretTo(11, true);
+  m.Paste("!!");
+  EXPECT_EQ(m.last_change().at, 5u);
+  EXPECT_EQ(m.last_change().removed, 6u);
+  EXPECT_EQ(m.last_change().inserted, 2u);
+  m.Undo();
+  EXPECT_EQ(m.last_change().at, 5u);
+  EXPECT_EQ(m.last_change().removed, 2u);
+  EXPECT_EQ(m.last_change().inserted, 6u);
 }
 
 TEST(EditModel, UndoRestoresOneLevelOnce) {

@@ -39,15 +39,34 @@ TEST_F(LabelTest, DrawsTheTextOnceOverTheWholeLabelWithItsSettings) {
   const auto& call = LastCall();
   EXPECT_EQ(call.text, "abc");
   EXPECT_EQ(call.colour, 0xFF8800u);  // 0x00BBGGRR, handed on as written
-  EXPECT_EQ(call.layout.box, (Rect{0, 0, 56, 32}));
-  EXPECT_EQ(call.layout.horizontal, 1);
-  EXPECT_EQ(call.layout.vertical, 1);
-  EXPECT_FALSE(call.layout.wrap);
-  EXPECT_EQ(At(0, 0), 0xFFFFFFFFu);  // the painter drew into the label's picture
+  // "abc" is 18 x 12 at the default 12 pixels: centred both ways in 56 x 32.
+  EXPECT_EQ(call.layout.box, (Rect{19, 10, 18, 12}));
+  EXPECT_EQ(call.glyph_x, (std::vector<int>{19, 25, 31}));
+  EXPECT_EQ(At(19, 10), 0xFFFFFFFFu);  // the painter drew into the label's picture
 
   const std::size_t calls = painter_.calls.size();
   SetText("abc");  // the same text still redraws
   EXPECT_EQ(painter_.calls.size(), calls + 1);
+}
+
+// The label breaks lines where the edit box does: at CR LF, lone CR and lone
+// LF, and at its width; a long text costs only the lines its box shows.
+TEST_F(LabelTest, BreaksLikeTheEditBoxAndDrawsOnlyTheLinesItShows) {
+  Set(10, 1);  // wrap, top-left
+  SetText("ab\ncd\re\r\n\r\nf");
+  std::vector<std::string> drawn;
+  std::vector<int> tops;
+  for (const auto& call : painter_.calls) drawn.push_back(call.text), tops.push_back(call.layout.box.y);
+  // 12-pixel lines in 32: the third is cut at the bottom, the rest not drawn.
+  EXPECT_EQ(drawn, (std::vector<std::string>{"ab", "cd", "e"}));
+  EXPECT_EQ(tops, (std::vector<int>{0, 12, 24}));
+
+  painter_.calls.clear();
+  std::string long_text;
+  while (long_text.size() < 120 * 1024) long_text += "word \xD6\xD0\xCE\xC4 ";
+  SetText(long_text);
+  EXPECT_EQ(painter_.calls.size(), 3u);  // 0, 12, 24: what reaches into the 32-pixel box
+  EXPECT_LE(painter_.advances_measured, 16);  // each character once
 }
 
 TEST(LabelLayout, SplitsTheAlignmentCodeIntoHorizontalAndVertical) {

@@ -1,6 +1,8 @@
 // Fake decoder, text painter and skin assets.
 #include "support/picture_fakes.h"
 
+#include "kit/edit_model.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -45,6 +47,30 @@ void RecordingTextPainter::DrawText(kit::PixmapView target, std::string_view cp9
 
 kit::Rect RecordingTextPainter::MeasureText(std::string_view cp936, const kit::FontSpec& font) {
   return {0, 0, static_cast<int>(cp936.size()) * font.size / 2, font.size};
+}
+
+int RecordingTextPainter::CharacterAdvance(std::string_view cp936_character, const kit::FontSpec& font) {
+  ++advances_measured;
+  return static_cast<int>(cp936_character.size()) * font.size / 2 * kit::kAdvanceUnit;
+}
+
+kit::FontLine RecordingTextPainter::FontLineOf(const kit::FontSpec& font) { return {font.size, font.size * 4 / 5}; }
+
+void RecordingTextPainter::DrawLine(kit::PixmapView target, std::string_view cp936, const int* glyph_x, int x,
+                                    int y, const kit::FontSpec& font, std::uint32_t colour, const kit::Rect& clip) {
+  Call call{std::string(cp936), font, colour, {}, {}};
+  int width = 0;
+  for (std::size_t at = 0, i = 0; at < cp936.size(); ++i) {
+    const std::size_t next = kit::NextCharacter(cp936, at);
+    call.glyph_x.push_back(x + glyph_x[i] / kit::kAdvanceUnit);
+    width = glyph_x[i] + CharacterAdvance(cp936.substr(at, next - at), font);
+    --advances_measured;  // not a measurement the control asked for
+    at = next;
+  }
+  call.layout.box = {x, y, width / kit::kAdvanceUnit, font.size};
+  call.layout.wrap = false;
+  calls.push_back(call);
+  if (clip.contains(x, y) && target.bounds().contains(x, y)) target.at(x, y) = 0xFFFFFFFF;
 }
 
 runtime::AssetBytes FakeAssets(const char* name) {

@@ -34,7 +34,10 @@ class FakePictureDecoder : public kit::PictureDecoder {
   int decodes = 0;
 };
 
-// Records every call; DrawText marks the layout box's first pixel opaque white.
+// Records every call; DrawText marks the layout box's first pixel opaque
+// white, DrawLine the first pixel of the line. Every byte is half the font's
+// size wide, a line as high as the font's size; DrawLine records the line's
+// box (its width the advances' sum) and where each character went.
 class RecordingTextPainter : public kit::TextPainter {
  public:
   struct Call {
@@ -42,12 +45,18 @@ class RecordingTextPainter : public kit::TextPainter {
     kit::FontSpec font;
     std::uint32_t colour;
     kit::TextLayout layout;
+    std::vector<int> glyph_x;  // DrawLine only: pixels from the target's left
   };
   void DrawText(kit::PixmapView target, std::string_view cp936, const kit::FontSpec& font,
                 std::uint32_t colour, const kit::TextLayout& layout) override;
   kit::Rect MeasureText(std::string_view cp936, const kit::FontSpec& font) override;
+  int CharacterAdvance(std::string_view cp936_character, const kit::FontSpec& font) override;
+  kit::FontLine FontLineOf(const kit::FontSpec& font) override;
+  void DrawLine(kit::PixmapView target, std::string_view cp936, const int* glyph_x, int x, int y,
+                const kit::FontSpec& font, std::uint32_t colour, const kit::Rect& clip) override;
 
   std::vector<Call> calls;
+  int advances_measured = 0;
 };
 
 // Built-in assets: "card.png" holds the bytes "CARD"; nothing else exists.
