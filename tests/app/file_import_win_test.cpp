@@ -379,8 +379,9 @@ TEST_F(FileImport, DISABLED_WholeRoadAgainstTheDecodeAlone) {
     Sleep(100);
     const double t0 = now_ms();
     LeftButtonAt(open, false);
-    while (ScreenShot(probe).SameArea(before, {0, 0, 16, 16}) && now_ms() - t0 < 10000) {
-    }
+    // Looked at every few milliseconds: a busy loop here would take the
+    // machine from the program it measures.
+    while (ScreenShot(probe).SameArea(before, {0, 0, 16, 16}) && now_ms() - t0 < 10000) Sleep(3);
     road.push_back(now_ms() - t0);
   }
   const double d = median(decode), r = median(road);
