@@ -97,6 +97,9 @@ void Button::OnMouse(const MouseInput& input) {
       window_.LetGoMouse(*this);
       clicked = hovered_ && !disabled_;
       break;
+    case MouseAction::CaptureLost:  // the press ends without a click
+      held_ = hovered_ = false;
+      break;
     default: return;  // the right button and the wheel never click
   }
   if (state() != before) Repaint();

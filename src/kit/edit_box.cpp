@@ -315,6 +315,14 @@ bool EditBox::OnScrollBarMouse(const MouseInput& input) {
 }
 
 void EditBox::OnMouse(const MouseInput& input) {
+  if (input.action == MouseAction::CaptureLost) {
+    // Another window took the mouse: a drag ends where it is, and the menu,
+    // which held the mouse, closes with nothing run.
+    selecting_ = false;
+    if (menu_.open()) CloseMenu();
+    if (std::exchange(pressed_part_, ScrollPart::None) != ScrollPart::None) Repaint();
+    return;
+  }
   if (menu_.open()) {
     OnMenuMouse(input);
     return;

@@ -65,10 +65,15 @@ class PaintScope {
   HDC dc_;
 };
 
-// GetDC .. ReleaseDC of a window, outside WM_PAINT.
+// GetDC .. ReleaseDC of a window, outside WM_PAINT; with kWholeWindow the
+// DC of the whole window rectangle (GetWindowDC), frame included.
+struct WholeWindow {};
+inline constexpr WholeWindow kWholeWindow{};
+
 class WindowDc {
  public:
   explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(HWND window, WholeWindow) : window_(window), dc_(GetWindowDC(window)) {}
   ~WindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
   }

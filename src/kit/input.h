@@ -7,7 +7,9 @@
 
 namespace velmarin::kit {
 
-enum class MouseAction { Move, LeftDown, LeftUp, RightDown, RightUp, Wheel, Leave };
+// CaptureLost: another window took the mouse during a press; the press ends
+// without a release (it goes only to the control that held the mouse).
+enum class MouseAction { Move, LeftDown, LeftUp, RightDown, RightUp, Wheel, Leave, CaptureLost };
 
 constexpr unsigned kShift = 1, kControl = 2, kAlt = 4;
 

@@ -69,6 +69,16 @@ void KitWindow::OnMouse(const MouseInput& input) {
   if (target) Deliver(*target, input);
 }
 
+void KitWindow::OnCaptureLost() {
+  // Our own release clears the owner before it lets go, and finds nothing here.
+  KitControl* owner = std::exchange(mouse_owner_, nullptr);
+  if (!owner) return;
+  Deliver(*owner, {MouseAction::CaptureLost});
+  // The pointer may be anywhere now, over the window that took the mouse:
+  // hover ends, and the next move finds it again.
+  if (KitControl* previous = std::exchange(hovered_, nullptr)) Deliver(*previous, {MouseAction::Leave});
+}
+
 void KitWindow::OnKey(const KeyInput& input) {
   if (KitControl* target = key_owner_ ? key_owner_ : focus_) target->OnKey(input);
 }

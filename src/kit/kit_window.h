@@ -44,6 +44,7 @@ class KitWindow {
   void OnMouse(const MouseInput& input);
   void OnKey(const KeyInput& input);
   void OnText(const TextInput& input);
+  void OnCaptureLost();  // the window lost the mouse capture to another window
   void OnTimer(TimerId id);
   void OnShown();      // the window became visible for the first time
   void OnResized(int width, int height);  // the user sized the window

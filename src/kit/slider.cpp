@@ -144,6 +144,11 @@ void Slider::OnMouse(const MouseInput& input) {
       outcome = model_.Release();
       thumb_hovered_ = ThumbRect().contains(input.x, input.y);
       break;
+    case MouseAction::CaptureLost:
+      // The grab ends as at a release, with its deferred event, so the photo matches the thumb.
+      outcome = model_.Release();
+      thumb_hovered_ = false;
+      break;
     case MouseAction::Wheel:
       outcome = model_.Wheel(input.wheel_steps);
       // The thumb may have moved from under the pointer, or under it.

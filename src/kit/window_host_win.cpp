@@ -7,6 +7,7 @@
 #include <imm.h>
 
 #include "kit/clipboard_text_win.h"
+#include "kit/system_menu_win.h"
 
 // Windows keeps the stack only 4-byte aligned on 32-bit x86; code that
 // Windows calls back into may run SSE2 code and needs it realigned.
@@ -100,6 +101,15 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NCPAINT: return 0;
     case WM_NCACTIVATE: return TRUE;
     case WM_ERASEBKGND: return 1;
+    case WM_SYSCOMMAND:
+      // The system's keyboard menu would draw its caption icon over the skin.
+      // With no menu bar, Alt and F10 alone have nothing to open; Alt+Space
+      // opens the system menu here. Alt+F4 is SC_CLOSE and goes on.
+      if ((wparam & 0xFFF0) == SC_KEYMENU) {
+        if (lparam == VK_SPACE) OpenSystemMenu(hwnd_);
+        return 0;
+      }
+      break;
 
     // One present routine: the requested part of the last composed picture.
     case WM_PAINT: {
@@ -128,12 +138,21 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
     case WM_TIMER:
       if (!OwnsTimer(wparam)) break;
+      if (wparam == kRepaintTimer) FollowPointer();
       window_.OnTimer(static_cast<TimerId>(wparam));
       return 0;
 
+    // Another window took the mouse during a press: the press ends here.
+    // A capture change from our own release finds no press under way.
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != hwnd_) window_.OnCaptureLost();
+      break;
+    case WM_CANCELMODE:  // passed on: the default handling releases the capture
+      window_.OnCaptureLost();
+      break;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
-      window_.OnMouse({MouseAction::Leave, 0, 0, 0, HeldModifiers()});
+      FollowPointer();
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
@@ -155,7 +174,10 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
     default:
       if (const std::optional<MouseInput> mouse = TranslateMouse(hwnd_, message, wparam, lparam)) {
-        if (message == WM_MOUSEMOVE) TrackLeave();
+        if (message == WM_MOUSEMOVE) {
+          pointer_in_ = true;
+          TrackLeave();
+        }
         window_.OnMouse(*mouse);
         return 0;
       }
@@ -188,6 +210,28 @@ void KitWindowHost::TrackLeave() {
   if (tracking_leave_) return;
   TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
   tracking_leave_ = TrackMouseEvent(&track) != 0;
+}
+
+// The system's leave notification alone is not enough: Wine polls for it at
+// the hover interval and reports it up to 0.4 s late, and it sends no move
+// when the pointer comes back to the pixel where it left. So each repaint
+// tick also looks where the pointer is, and hover follows within a tick.
+void KitWindowHost::FollowPointer() {
+  if (!hwnd_ || window_.mouse_owner()) return;  // a press: the owner gets every move
+  POINT at{};
+  if (!GetCursorPos(&at)) return;
+  // A disabled window (under a modal box) takes no mouse input.
+  const bool over = IsWindowEnabled(hwnd_) && WindowFromPoint(at) == hwnd_;
+  if (!over) {
+    if (!pointer_in_) return;
+    pointer_in_ = false;
+    window_.OnMouse({MouseAction::Leave, 0, 0, 0, HeldModifiers()});
+    return;
+  }
+  TrackLeave();  // again, after a leave reported too soon
+  if (pointer_in_ || !ScreenToClient(hwnd_, &at)) return;
+  pointer_in_ = true;  // back without a move: hover is found again
+  window_.OnMouse({MouseAction::Move, at.x, at.y, 0, HeldModifiers()});
 }
 
 bool KitWindowHost::OwnsTimer(WPARAM id) const {

@@ -37,6 +37,9 @@ class KitWindowHost final : public WindowHost {
 
   HWND hwnd() const { return hwnd_; }
   KitWindow& window() { return window_; }
+  // The window picture as last presented: what the window shows, even where
+  // another window covers it or the screen cuts it off.
+  const WindowSurface& surface() const { return surface_; }
 
   void Present(const Rect& area) override;
   void StartTimer(TimerId id, int milliseconds) override;
@@ -66,6 +69,7 @@ class KitWindowHost final : public WindowHost {
   void FitSurface(int width, int height);
   void FirstShow();
   void TrackLeave();
+  void FollowPointer();  // hover as the pointer is now: in or out of the window
   bool OwnsTimer(WPARAM id) const;
 
   HWND hwnd_;  // null once the window is gone
@@ -78,6 +82,7 @@ class KitWindowHost final : public WindowHost {
   CharAssembler chars_;
   std::vector<TimerId> timers_;
   bool tracking_leave_ = false;
+  bool pointer_in_ = false;  // the kit has the pointer over the window
   bool shown_ = false;
 };
 

@@ -205,6 +205,7 @@ void WindowSkin::OnMouse(const MouseInput& input) {
       // The window goes away or shrinks to the taskbar: no hover picture to come back to.
       if (clicked != CaptionButton::None) hot_ = CaptionButton::None;
       break;
+    case MouseAction::CaptureLost: hot_ = held_ = CaptionButton::None; break;
     default: return;
   }
   if (hot_ != hot_before || held_ != held_before) Repaint();

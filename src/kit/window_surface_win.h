@@ -24,6 +24,8 @@ class WindowSurface {
   PixmapView view() const { return {pixels_, width_, height_, width_}; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // The memory DC that holds the picture, for GDI to read from.
+  HDC dc() const { return dc_.get(); }
 
   // Copies `area` of the picture to the same place on `target`, colour only.
   bool CopyTo(HDC target, const RECT& area) const;

@@ -20,7 +20,8 @@ void RaiseFatalError(std::int32_t code, std::string_view text) {
 
   const std::wstring box = WideFromCp936(FatalBoxText(code, text));
   const std::wstring caption = WideFromCp936(FatalBoxCaption());
-  MessageBoxW(nullptr, box.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+  // Task-modal: the window takes no input while the box shows.
+  MessageBoxW(nullptr, box.c_str(), caption.c_str(), MB_ICONERROR | MB_OK | MB_TASKMODAL);
 
   s.end_callbacks.clear();
   detail::RunEndRoutine();

@@ -32,7 +32,7 @@ ByteArray LoadFileBytes(std::wstring_view path, FileRead* why) {
   if (length.QuadPart < 0 || length.QuadPart > INT_MAX) return Refused(FileRead::kTooLarge, why);
 
   const auto size = static_cast<DWORD>(length.QuadPart);
-  ByteArray bytes = ByteArray::TryUnfilled(size);
+  ByteArray bytes = ByteArray::TryForFilling(size);
   if (bytes.empty()) return Refused(FileRead::kNoMemory, why);
   DWORD got = 0;
   if (!ReadFile(file.get(), bytes.data(), size, &got, nullptr)) return Refused(FileRead::kReadFailed, why);

@@ -62,6 +62,14 @@ struct DestroyWindowHandle {
 struct CloseKernelHandle {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
+// A COM interface pointer: one reference, given back with Release.
+struct ReleaseComReference {
+  template <typename Interface>
+  void operator()(Interface* object) const { object->Release(); }
+};
+template <typename Interface>
+using ComReference = UniqueHandle<Interface*, ReleaseComReference>;
+
 struct DestroyIconHandle {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };

@@ -45,11 +45,18 @@ ByteArray::ByteArray(std::size_t size) {
   size_ = size;
 }
 
-ByteArray ByteArray::TryUnfilled(std::size_t size) {
+ByteArray ByteArray::ForFilling(std::size_t size) {
+  return size == 0 ? ByteArray() : Adopt(HeapBlockAlloc(size), size);
+}
+
+ByteArray ByteArray::TryForFilling(std::size_t size) {
+  return size == 0 ? ByteArray() : Adopt(HeapBlockTryAlloc(size), size);
+}
+
+ByteArray ByteArray::Adopt(void* block, std::size_t size) {
   ByteArray bytes;
-  if (size == 0) return bytes;
-  bytes.data_ = static_cast<std::uint8_t*>(HeapBlockTryAlloc(size));
-  if (bytes.data_) bytes.size_ = size;
+  bytes.data_ = static_cast<std::uint8_t*>(block);
+  if (block) bytes.size_ = size;
   return bytes;
 }
 

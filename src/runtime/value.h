@@ -43,9 +43,12 @@ class ByteArray {
   ByteArray(const void* data, std::size_t size);
   // `size` zero bytes.
   explicit ByteArray(std::size_t size);
-  // `size` bytes for the caller to fill, not cleared; the empty array when
-  // memory for them cannot be had (no fatal error).
-  static ByteArray TryUnfilled(std::size_t size);
+  // `size` bytes for the caller to fill, left as the heap gives them: for a
+  // block that is written whole at once, which zeroing first would touch twice.
+  static ByteArray ForFilling(std::size_t size);
+  // The same, but the empty array when memory for them cannot be had (no
+  // fatal error): for a size that comes from outside, such as a file's.
+  static ByteArray TryForFilling(std::size_t size);
   ByteArray(ByteArray&& other) noexcept;
   ByteArray& operator=(ByteArray&& other) noexcept;
   ByteArray(const ByteArray&) = delete;
@@ -63,6 +66,9 @@ class ByteArray {
   void Shorten(std::size_t size);
 
  private:
+  // The array over `block` of `size` bytes; the empty array for no block.
+  static ByteArray Adopt(void* block, std::size_t size);
+
   std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
 };

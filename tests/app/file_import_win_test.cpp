@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kit/gdiplus_decoder_win.h"
-#include "support/running_program_win.h"
+#include "support/program_driver_win.h"
 #include "support/solid_png.h"
 #include "support/temp_folder_win.h"
 
@@ -31,7 +31,6 @@ constexpr RECT kPhotoArea{45, 93, 155, 483};
 constexpr POINT kPhoto{100, 288};
 // The name box is a combo box (cmb13) or, in some of Wine's dialog templates, an edit box (edt1).
 constexpr int kNameCombo = 0x47C, kNameEdit = 0x480, kLookIn = 0x471, kFilterBox = 0x470, kReadOnlyBox = 0x410;
-constexpr int kMessageText = 0xFFFF;
 constexpr int kCardAlpha = 94;  // the picture-box skin's middle
 
 // Two frames of 8 x 8, red then green, 5 hundredths each, looping.
@@ -45,22 +44,59 @@ const unsigned char kRedGreenGif[] = {
 
 std::vector<std::uint8_t> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return SolidPng(16, 16, r, g, b); }
 
+// A control's text, read from another process.
+std::wstring TextOf(HWND control) {
+  wchar_t text[1024] = {};
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                           &length))
+    return {};
+  return std::wstring(text, length);
+}
+
 HWND NameBoxOf(HWND dialog) {
   HWND combo = GetDlgItem(dialog, kNameCombo);
   return combo ? combo : GetDlgItem(dialog, kNameEdit);
+}
+
+struct DialogSearch {
+  DWORD process;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindOpenDialog(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t name[16] = {};
+  // The message box is a dialog too: the open dialog is the one with a name box.
+  if (pid != search->process || !IsWindowVisible(hwnd) || !GetClassNameW(hwnd, name, 16) ||
+      std::wstring(name) != L"#32770" || !NameBoxOf(hwnd))
+    return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+// The program's open-file dialog, if one shows within `wait_ms`.
+HWND WaitForOpenDialog(const RunningProgram& program, int wait_ms) {
+  DialogSearch search{program.id()};
+  WaitFor([&] {
+    EnumWindows(&FindOpenDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  }, wait_ms);
+  return search.found;
+}
+
+bool Gone(HWND window) {
+  return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
 // The program's open-file dialog, found after a click on its button.
 class OpenDialog {
  public:
   explicit OpenDialog(const RunningProgram& program) {
-    ClickAt(program.OnScreen(kImportButton.x, kImportButton.y));
-    // The message box is a dialog too: the open dialog is the one with a name box.
-    PollUntil([&] {
-      dialog_ = WaitForWindow(program.id(), L"#32770", nullptr, 0);
-      return dialog_ && NameBoxOf(dialog_);
-    }, 8000);
-    if (dialog_ && !NameBoxOf(dialog_)) dialog_ = nullptr;
+    User(program.window()).Click(kImportButton.x, kImportButton.y);
+    dialog_ = WaitForOpenDialog(program, 8000);
   }
 
   HWND get() const { return dialog_; }
@@ -74,7 +110,7 @@ class OpenDialog {
     const size_t slash = path.find_last_of(L'\\');
     const size_t folder_start = path.find_last_of(L'\\', slash - 1) + 1;
     const std::wstring folder = path.substr(folder_start, slash - folder_start);
-    return PollUntil([&] {
+    return WaitFor([&] {
       const std::wstring name = NameBox();
       return name == path || (name == path.substr(slash + 1) && TextOf(GetDlgItem(dialog_, kLookIn)) == folder);
     }, 3000);
@@ -83,7 +119,7 @@ class OpenDialog {
   // The dialog fills its controls once it shows: a name typed in too early is cleared.
   void Type(const std::wstring& path) {
     HWND box = NameBoxOf(dialog_);
-    EXPECT_TRUE(PollUntil([&] {
+    EXPECT_TRUE(WaitFor([&] {
       SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
       Sleep(50);
       return TextOf(box) == path;
@@ -95,43 +131,31 @@ class OpenDialog {
   }
   void Cancel() { Press(IDCANCEL); }
 
-  // The middle of a button of the dialog, on the screen.
+  // The middle of a button of the dialog, in the dialog's own coordinates.
   POINT ButtonMiddle(int id) const {
-    RECT r{};
-    GetWindowRect(GetDlgItem(dialog_, id), &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    RECT button{}, dialog{};
+    GetWindowRect(GetDlgItem(dialog_, id), &button);
+    GetWindowRect(dialog_, &dialog);
+    return {(button.left + button.right) / 2 - dialog.left, (button.top + button.bottom) / 2 - dialog.top};
   }
 
  private:
   void Press(int id) {
-    ClickAt(ButtonMiddle(id));
-    EXPECT_TRUE(WaitUntilGone(dialog_, 5000));
+    const POINT at = ButtonMiddle(id);
+    User(dialog_).Click(at.x, at.y);
+    EXPECT_TRUE(Gone(dialog_));
   }
 
   HWND dialog_ = nullptr;
 };
 
-// The program's message box, its text once filled, closed with its OK button.
-std::wstring TakeMessage(const RunningProgram& program) {
-  HWND box = WaitForWindow(program.id(), L"#32770", L"信息：", 5000);
-  if (!box) return {};
-  std::wstring text;
-  PollUntil([&] { return !(text = TextOf(GetDlgItem(box, kMessageText))).empty(); }, 3000);
-  HWND ok = GetDlgItem(box, IDOK);
-  RECT r{};
-  GetWindowRect(ok ? ok : GetDlgItem(box, IDCANCEL), &r);
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  EXPECT_TRUE(WaitUntilGone(box, 5000));
-  return text;
-}
-
-bool NoMessageShows(const RunningProgram& program) {
-  return WaitForWindow(program.id(), L"#32770", L"信息：", 500) == nullptr;
-}
+bool NoMessageShows(const RunningProgram& program) { return WaitForNotice(program, 500).box == nullptr; }
 
 RECT OnScreen(const RunningProgram& program, RECT area) {
-  const POINT a = program.OnScreen(area.left, area.top), b = program.OnScreen(area.right, area.bottom);
-  return {a.x, a.y, b.x, b.y};
+  RECT window{};
+  GetWindowRect(program.window(), &window);
+  OffsetRect(&area, window.left, window.top);
+  return area;
 }
 ScreenShot PhotoShot(const RunningProgram& program) { return ScreenShot(OnScreen(program, kPhotoArea)); }
 Rgb PhotoMiddle(const RunningProgram& program) {
@@ -142,9 +166,9 @@ bool SamePhoto(const ScreenShot& a, const ScreenShot& b) {
 }
 // Waits for the repaint that follows a new photo, up to `wait_ms`, and until it has settled.
 bool PhotoChangesFrom(const RunningProgram& program, const ScreenShot& before, int wait_ms = 3000) {
-  if (!PollUntil([&] { return !SamePhoto(PhotoShot(program), before); }, wait_ms)) return false;
+  if (!WaitFor([&] { return !SamePhoto(PhotoShot(program), before); }, wait_ms)) return false;
   ScreenShot last = PhotoShot(program);
-  return PollUntil([&] {
+  return WaitFor([&] {
     ScreenShot now = PhotoShot(program);
     const bool settled = SamePhoto(now, last);
     last = std::move(now);
@@ -261,7 +285,9 @@ TEST_F(FileImport, RefusedFilesKeepThePhotoAndTheMessageSaysWhy) {
     OpenDialog dialog(program_);
     ASSERT_TRUE(dialog);
     dialog.Confirm(c.file);
-    const std::wstring message = TakeMessage(program_);
+    const Notice notice = ReadAndCloseNotice(program_);
+    EXPECT_EQ(notice.caption, L"信息：");
+    const std::wstring& message = notice.text;
     EXPECT_NE(message.find(c.file), std::wstring::npos);
     EXPECT_NE(message.find(c.reason), std::wstring::npos);
     EXPECT_TRUE(SamePhoto(PhotoShot(program_), start));
@@ -292,16 +318,17 @@ TEST_F(FileImport, ClicksOnTheWindowReachNoControlWhileTheDialogIsOpen) {
   ASSERT_TRUE(dialog);
   RECT d{};
   GetWindowRect(dialog.get(), &d);
+  RECT w{};
+  GetWindowRect(program_.window(), &w);
   for (POINT at : {kSliderLeft, kImportButton}) {
-    const POINT screen = program_.OnScreen(at.x, at.y);
-    ASSERT_FALSE(PtInRect(&d, screen)) << "the dialog covers the point";
-    ClickAt(screen);
+    ASSERT_FALSE(PtInRect(&d, {w.left + at.x, w.top + at.y})) << "the dialog covers the point";
+    User(program_.window()).Click(at.x, at.y);
   }
   Sleep(300);
   dialog.Cancel();
   // The slider did not move (the photo's opacity would follow it) and the
   // button opened no second dialog.
-  EXPECT_TRUE(WaitForWindow(program_.id(), L"#32770", nullptr, 800) == nullptr);
+  EXPECT_EQ(WaitForOpenDialog(program_, 800), nullptr);
   EXPECT_TRUE(SamePhoto(PhotoShot(program_), start));
 }
 
@@ -357,8 +384,7 @@ TEST_F(FileImport, DISABLED_WholeRoadAgainstTheDecodeAlone) {
   kit::GdiplusDecoder decoder;  // the program's own decoder: GDI+ to premultiplied pixels
   std::vector<double> decode;
   const std::wstring small = folder_.Write(L"small.png", Solid(255, 255, 255));
-  const POINT corner = program_.OnScreen(kPhoto.x, kPhoto.y);
-  const RECT probe{corner.x - 8, corner.y - 8, corner.x + 8, corner.y + 8};
+  const RECT probe = OnScreen(program_, {kPhoto.x - 8, kPhoto.y - 8, kPhoto.x + 8, kPhoto.y + 8});
   std::vector<double> road;
   for (int i = 0; i < kRounds; ++i) {
     const double d0 = now_ms();
@@ -375,10 +401,10 @@ TEST_F(FileImport, DISABLED_WholeRoadAgainstTheDecodeAlone) {
     ASSERT_TRUE(dialog);
     dialog.Type(path);
     const POINT open = dialog.ButtonMiddle(IDOK);
-    LeftButtonAt(open, true);  // the pointer moves there with the press
-    Sleep(100);
+    User user(dialog.get());
+    user.LeftDown(open.x, open.y);  // the pointer moves there with the press
     const double t0 = now_ms();
-    LeftButtonAt(open, false);
+    user.LeftUp(open.x, open.y);
     // Looked at every few milliseconds: a busy loop here would take the
     // machine from the program it measures.
     while (ScreenShot(probe).SameArea(before, {0, 0, 16, 16}) && now_ms() - t0 < 10000) Sleep(3);

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "support/running_program_win.h"
+#include "support/program_driver_win.h"
 
 namespace velmarin {
 namespace {
@@ -18,62 +18,10 @@ namespace {
 using test::Rgb;
 using test::RunningProgram;
 using test::ScreenShot;
+using test::User;
 
 bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > 150; }
 bool White(Rgb c) { return c.r >= 245 && c.g >= 245 && c.b >= 245; }
-
-// Input as the user gives it, through the system's input queue.
-class User {
- public:
-  explicit User(HWND window) : window_(window) {
-    GetWindowRect(window, &rect_);
-    SetForegroundWindow(window);
-  }
-  void MoveTo(int x, int y) { Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
-  void Click(int x, int y, bool right = false) {
-    MoveTo(x, y);
-    Mouse((right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE, x, y);
-    Mouse((right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE, x, y);
-  }
-  // One notch; away from the user is up.
-  void Wheel(bool away) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    input.mi.mouseData = static_cast<DWORD>(away ? WHEEL_DELTA : -WHEEL_DELTA);
-    Send(input);
-  }
-  void Key(WORD virtual_key, WORD held = 0) {
-    if (held) KeyEvent(held, 0);
-    KeyEvent(virtual_key, 0);
-    KeyEvent(virtual_key, KEYEVENTF_KEYUP);
-    if (held) KeyEvent(held, KEYEVENTF_KEYUP);
-  }
-
- private:
-  void Mouse(DWORD flags, int x, int y) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ((rect_.left + x) * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ((rect_.top + y) * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags;
-    Send(input);
-  }
-  void KeyEvent(WORD virtual_key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtual_key;
-    input.ki.dwFlags = flags;
-    Send(input);
-  }
-  void Send(INPUT& input) {
-    SendInput(1, &input, sizeof input);
-    Sleep(60);  // the program takes each event before the next
-  }
-
-  HWND window_;
-  RECT rect_{};
-};
 
 // The clipboard holds `text` (code page 936) as CF_TEXT.
 void PutTextOnClipboard(const std::string& text) {
@@ -111,6 +59,28 @@ int ThumbTop(const ScreenShot& shot) {
     if (c.r < 225 && c.r > 120 && c.b > c.r - 10) return y;
   }
   return -1;
+}
+
+// Whether the process shows a popup menu (window class #32768).
+BOOL CALLBACK FindMenu(HWND hwnd, LPARAM search) {
+  auto* process_and_found = reinterpret_cast<std::pair<DWORD, bool>*>(search);
+  DWORD pid = 0;
+  char name[16] = {};
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == process_and_found->first && IsWindowVisible(hwnd) && GetClassNameA(hwnd, name, sizeof name) &&
+      std::strcmp(name, "#32768") == 0)
+    process_and_found->second = true;
+  return TRUE;
+}
+bool MenuOpen(DWORD process) {
+  std::pair<DWORD, bool> search{process, false};
+  EnumWindows(&FindMenu, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+// Whether `area` of the window looks as in `before` at every look over `ms`.
+bool StaysAsBefore(HWND window, const ScreenShot& before, RECT area, int ms = 600) {
+  return !test::WaitFor([&] { return !before.SameArea(ScreenShot(window), area); }, ms);
 }
 
 // Clicks into the edit box and pastes the clipboard over its whole text.
@@ -261,6 +231,34 @@ TEST(Program, MinimisedKeepsRunningAndComesBack) {
   Sleep(300);
   EXPECT_FALSE(IsIconic(program.window()));
   PostMessageA(program.window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.ExitCode(5000), 0u);
+}
+
+// The keys of the system's keyboard menu leave the skin as composed: the
+// window has no caption for the system to draw into.
+TEST(Program, MenuKeysLeaveTheSkinAsComposedAndAltF4Closes) {
+  RunningProgram program;
+  ASSERT_TRUE(program.window());
+  User user(program.window());
+  Sleep(800);
+  const ScreenShot before(program.window());
+  const RECT still{0, 0, 560, 701};  // all but the animated logo
+
+  user.Key(VK_MENU);
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after Alt";
+  user.Key(VK_F10);
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after F10";
+
+  user.Key(VK_SPACE, VK_MENU);
+  ASSERT_TRUE(test::WaitFor([&] { return MenuOpen(program.id()); })) << "Alt+Space opens the system menu";
+  user.Key(VK_ESCAPE);
+  ASSERT_TRUE(test::WaitFor([&] { return !MenuOpen(program.id()); }));
+  EXPECT_TRUE(test::WaitFor([&] { return before.SameArea(ScreenShot(program.window()), still); }, 1000))
+      << "the composed picture again once the menu has closed";
+  EXPECT_TRUE(StaysAsBefore(program.window(), before, still)) << "after Alt+Space and Escape";
+  EXPECT_EQ(program.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
+
+  user.Key(VK_F4, VK_MENU);
   EXPECT_EQ(program.ExitCode(5000), 0u);
 }
 

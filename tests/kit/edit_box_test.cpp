@@ -251,5 +251,21 @@ TEST_F(EditBoxTest, TheContextMenuOpensOnARightReleaseAndRunsItsCommands) {
   EXPECT_EQ(harness.events.events.size(), 2u);
 }
 
+TEST_F(EditBoxTest, ALostCaptureEndsTheDragAndClosesTheMenu) {
+  harness.window.OnMouse({MouseAction::LeftDown, 20 + 4, 30 + 5, 0, 0});
+  harness.window.OnCaptureLost();
+  harness.window.OnMouse({MouseAction::Move, 20 + 4 + 18, 30 + 5, 0, 0});
+  EXPECT_EQ(box.model().selected(), "") << "the drag ended with the capture";
+
+  harness.window.OnMouse({MouseAction::RightDown, 20 + 30, 30 + 10, 0, 0});
+  harness.window.OnMouse({MouseAction::RightUp, 20 + 30, 30 + 10, 0, 0});
+  ASSERT_TRUE(box.menu().open());
+  harness.window.OnCaptureLost();
+  EXPECT_FALSE(box.menu().open());
+  EXPECT_EQ(harness.window.mouse_owner(), nullptr);
+  Key(key::kRight);
+  EXPECT_EQ(box.model().caret(), 1u) << "keys reach the text again";
+}
+
 }  // namespace
 }  // namespace velmarin::kit

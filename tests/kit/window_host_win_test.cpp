@@ -185,6 +185,64 @@ TEST_F(WindowHostTest, MouseReachesTheControlUnderIt) {
   EXPECT_EQ(GetFocus(), window_) << "a press gives the window the keyboard focus";
 }
 
+TEST_F(WindowHostTest, AnotherWindowTakingTheMouseEndsThePress) {
+  RecordingControl& control = AddControl();
+  Show();
+  KitWindow& kit = host_->window();
+  kit.TakeMouse(control);
+  ASSERT_EQ(GetCapture(), window_);
+  kit.LetGoMouse(control);  // our own release loses nothing
+  EXPECT_TRUE(control.mouse.empty());
+
+  kit.TakeMouse(control);
+  HWND other = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetCapture(other);
+  EXPECT_EQ(kit.mouse_owner(), nullptr);
+  ReleaseCapture();
+  DestroyWindow(other);
+
+  kit.TakeMouse(control);
+  SendMessageW(window_, WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(kit.mouse_owner(), nullptr);
+  EXPECT_NE(GetCapture(), window_);
+
+  ASSERT_EQ(control.mouse.size(), 2u);
+  EXPECT_EQ(control.mouse[0].action, MouseAction::CaptureLost);
+  EXPECT_EQ(control.mouse[1].action, MouseAction::CaptureLost);
+}
+
+// Hover follows the pointer even where no mouse message tells of it: a
+// window disabled under a modal box, and enabled again with the pointer still on it.
+TEST_F(WindowHostTest, HoverFollowsThePointerWithoutMouseMessages) {
+  RecordingControl& control = AddControl();
+  Show();
+  const auto last_is = [&](MouseAction action) {
+    const DWORD start = GetTickCount();
+    while (control.mouse.empty() || control.mouse.back().action != action) {
+      if (GetTickCount() - start > 3000) return false;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      PumpMessages();
+    }
+    return true;
+  };
+  POINT on_control{kControlPlace.x + 5, kControlPlace.y + 5};
+  ASSERT_TRUE(ClientToScreen(window_, &on_control));
+  ASSERT_TRUE(SetCursorPos(on_control.x, on_control.y));
+  ASSERT_TRUE(last_is(MouseAction::Move));
+  EXPECT_EQ(control.mouse.back().x, 5);
+
+  EnableWindow(window_, FALSE);
+  EXPECT_TRUE(last_is(MouseAction::Leave)) << "a disabled window takes no hover";
+  EnableWindow(window_, TRUE);
+  EXPECT_TRUE(last_is(MouseAction::Move)) << "the pointer is found again";
+  EXPECT_EQ(control.mouse.back().y, 5);
+
+  ASSERT_TRUE(SetCursorPos(kLeft + kWidth + 50, kTop + kHeight + 50));
+  EXPECT_TRUE(last_is(MouseAction::Leave));
+}
+
 TEST_F(WindowHostTest, KeysAndCharactersReachTheFocusedControl) {
   RecordingControl& control = AddControl();
   Show();

@@ -41,6 +41,9 @@ void Report(const std::wstring& line) {
 
 void OnEndCallback() { Report(L"end callback ran"); }
 
+// The child's window, which must take no input while the box shows.
+HWND loaded_window = nullptr;
+
 // Windows and Wine number the box's icon differently: look for any icon static.
 BOOL CALLBACK FindIcon(HWND child, LPARAM found) {
   if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0))
@@ -59,6 +62,10 @@ void CALLBACK ReadBox(HWND box, UINT, UINT_PTR timer, DWORD) {
   Report(std::wstring(L"caption ") + caption);
   Report(std::wstring(L"text ") + text);
   Report(icon ? L"icon" : L"no icon");
+  if (!IsWindow(loaded_window))
+    Report(L"no window");
+  else
+    Report(IsWindowEnabled(loaded_window) ? L"window takes input" : L"window takes no input");
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -91,6 +98,7 @@ class FatalErrorChild : public ::testing::Environment {
     detail::LoadProgram(TestProgram());
     detail::AddEndCallback(OnEndCallback);
     OpenStartWindow(kWindowId);
+    loaded_window = static_cast<HWND>(QueryControlWindow({kWindowId, kWindowControlId}));
     MeetFatalError(std::stoi(which));
     Report(L"returned");
     ExitProcess(3);
@@ -163,7 +171,7 @@ TEST(FatalError, ShowsTheErrorBoxAndEndsWithCodeMinusOneWithoutEndCallbacks) {
     EXPECT_EQ(child.exit_code, 0xFFFFFFFFu);
     // Code 0: no code line. Line breaks are CR LF.
     const std::string expected = std::string("caption 错误\ntext 运行时出错!\r\n\r\n错误信息：") + c.message +
-                                 "\r\n\nicon\n";
+                                 "\r\n\nicon\nwindow takes no input\n";
     EXPECT_EQ(child.report, expected);
   }
 }

@@ -41,7 +41,7 @@ TEST(Value, TextIsATerminatedCopyThatMovesItsBlock) {
 }
 
 TEST(Value, UnfilledBytesCanBeShortened) {
-  ByteArray bytes = ByteArray::TryUnfilled(5);
+  ByteArray bytes = ByteArray::TryForFilling(5);
   ASSERT_EQ(bytes.size(), 5u);
   std::memcpy(bytes.data(), "abcde", 5);
   bytes.Shorten(9);  // never longer
@@ -52,7 +52,7 @@ TEST(Value, UnfilledBytesCanBeShortened) {
   EXPECT_EQ(ByteArray(bytes.begin(), bytes.size()).Copy().size(), 2u);
   bytes.Shorten(0);
   EXPECT_EQ(bytes.data(), nullptr);
-  EXPECT_TRUE(ByteArray::TryUnfilled(0).empty());
+  EXPECT_TRUE(ByteArray::TryForFilling(0).empty());
 }
 
 TEST(Value, ByteArrayCopiesAndZeroFills) {
