@@ -38,6 +38,8 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 file(GLOB bench_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
+# Benchmarks that are Windows programs (*_win.cpp) are built by cmake/Windows.cmake.
+list(FILTER bench_sources EXCLUDE REGEX "_win\\.cpp$")
 if(bench_sources)
   # The edit box's benchmark drives the control through the tests' fake window.
   add_executable(velmarin_bench ${bench_sources} "${CMAKE_SOURCE_DIR}/tests/support/fake_host.cpp"

@@ -15,6 +15,14 @@ target_link_libraries(velmarin PRIVATE velmarin_core)
 set_target_properties(velmarin PROPERTIES OUTPUT_NAME velmarin)
 velmarin_warnings(velmarin)
 
+# The clipboard import's decode against its whole road, run beside velmarin.exe.
+add_executable(velmarin_clipboard_bench "${CMAKE_SOURCE_DIR}/bench/clipboard_road_win.cpp"
+  "${CMAKE_SOURCE_DIR}/tests/support/clipboard_fill_win.cpp")
+target_include_directories(velmarin_clipboard_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+target_compile_definitions(velmarin_clipboard_bench PRIVATE VELMARIN_EXE_NAME="velmarin.exe")
+target_link_libraries(velmarin_clipboard_bench PRIVATE velmarin_core)
+velmarin_warnings(velmarin_clipboard_bench)
+
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 file(GLOB_RECURSE win_tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*_win_test.cpp")
 file(GLOB_RECURSE win_test_support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*_win.cpp")

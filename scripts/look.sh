@@ -13,9 +13,10 @@ build="build/$VELMARIN_WINDOWS_PRESET"
 [ -f "$build/velmarin.exe" ] || { echo "look: build $build first" >&2; exit 1; }
 velmarin_session_start "$build/velmarin_keepalive.exe"
 LC_ALL="$VELMARIN_WINE_LOCALE" "$VELMARIN_WINE_LOADER" "$build/velmarin.exe" </dev/null >/dev/null 2>&1 &
-# The display is ours alone: the first visible window is the program's.
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '' >/dev/null 2>&1 && break
+# Wine names the program's X window class after the program file; the window
+# shows only once its first picture is composed.
+for _ in $(seq 300); do
+  xdotool search --onlyvisible --classname velmarin.exe >/dev/null 2>&1 && break
   sleep 0.1
 done
 sleep "${VELMARIN_LOOK_DELAY:-1.5}"

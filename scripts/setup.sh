@@ -21,6 +21,7 @@ packages=(
   libxinerama1:i386 libxcomposite1:i386 libxxf86vm1:i386
   xvfb x11-utils xdotool imagemagick
   fonts-noto-cjk fonts-wine locales
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -24,9 +24,14 @@ fi
 native_status=0
 ctest --preset native || native_status=$?
 
+# The conversion of clipboard bitmaps takes bytes from other programs: fuzz it.
+fuzz_status=0
+fuzz/run.sh 30 || fuzz_status=$?
+
 velmarin_session_start "build/$VELMARIN_WINDOWS_PRESET/velmarin_keepalive.exe"
 windows_status=0
 ctest --preset "$VELMARIN_WINDOWS_PRESET" || windows_status=$?
 
 [ "$native_status" -eq 0 ] || echo "test: native tests failed" >&2
-[ "$native_status" -eq 0 ] && [ "$windows_status" -eq 0 ]
+[ "$fuzz_status" -eq 0 ] || echo "test: fuzzing found a fault" >&2
+[ "$native_status" -eq 0 ] && [ "$fuzz_status" -eq 0 ] && [ "$windows_status" -eq 0 ]

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "support/clipboard_fill_win.h"
 #include "support/program_driver_win.h"
 
 namespace velmarin {
@@ -22,17 +23,6 @@ using test::User;
 
 bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > 150; }
 bool White(Rgb c) { return c.r >= 245 && c.g >= 245 && c.b >= 245; }
-
-// The clipboard holds `text` (code page 936) as CF_TEXT.
-void PutTextOnClipboard(const std::string& text) {
-  for (int i = 0; i < 50 && !OpenClipboard(nullptr); ++i) Sleep(20);
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
-  CloseClipboard();
-}
 
 // Polls until the screen over `area` differs from `before` (or the time is up).
 bool WaitForChange(HWND window, const ScreenShot& before, RECT area, int ms = 3000) {
@@ -114,7 +104,7 @@ TEST(Program, MenuSelectAllThenCutEmptiesTheCaption) {
 TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
   std::string text;
   while (text.size() < 20 * 1024) text += "Quorvel line " + std::to_string(text.size()) + "\r\n";
-  PutTextOnClipboard(text);
+  ASSERT_TRUE(test::PutTextOnClipboard(text));
   RunningProgram program;
   ASSERT_TRUE(program.window());
   Sleep(800);
@@ -142,7 +132,7 @@ TEST(Program, KeystrokeTimesInALongAndAShortText) {
     std::string text;
     while (text.size() < bytes) text += "Quorvel \xD2\xBB\xD5\xC5\xCD\xBC words that wrap in the box\r\n";
     text.resize(bytes);
-    PutTextOnClipboard(text);
+    ASSERT_TRUE(test::PutTextOnClipboard(text));
     RunningProgram program;
     ASSERT_TRUE(program.window());
     Sleep(800);
