@@ -1,6 +1,8 @@
 // The file-dialog control's settings.
 #include "runtime/common_dialog.h"
 
+#include <utility>
+
 namespace velmarin::runtime {
 
 Text* CommonDialog::TextAt(int index) {
@@ -37,7 +39,13 @@ void CommonDialog::SetProperty(int index, const PropertyValue& value) {
     flags_[index - kCreatePrompt] = AsInt(value) != 0;
   } else if (Text* text = TextAt(index)) {
     *text = Text(AsText(value));
+    if (index == kFileName) confirmed_path_.clear();
   }
+}
+
+void CommonDialog::Confirm(Text cp936_path, std::wstring full_path) {
+  file_name_ = std::move(cp936_path);
+  confirmed_path_ = std::move(full_path);
 }
 
 std::unique_ptr<Control> CreateCommonDialog(const ControlContext&) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "runtime/control.h"
 #include "runtime/value.h"
@@ -41,6 +42,13 @@ class CommonDialog final : public Control {
   const Text& default_extension() const { return default_extension_; }
   bool flag(Index index) const;
 
+  // A confirmation: property 10 becomes `cp936_path`, and the path in every
+  // character is kept beside it, for names that code page 936 cannot spell.
+  void Confirm(Text cp936_path, std::wstring full_path);
+  // The path the last confirmation gave, while property 10 still holds what
+  // it left there; empty once the program has written property 10 itself.
+  const std::wstring& confirmed_path() const { return confirmed_path_; }
+
  private:
   Text* TextAt(int index);
 
@@ -51,6 +59,7 @@ class CommonDialog final : public Control {
   int filter_index_ = 0;
   Text start_folder_;
   Text default_extension_;
+  std::wstring confirmed_path_;
   // Create prompt, file must exist, overwrite prompt, path must exist, no change dir.
   bool flags_[5] = {false, true, true, true, false};
 };

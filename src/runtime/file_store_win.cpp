@@ -6,16 +6,10 @@
 
 #include "runtime/code_page_win.h"
 #include "runtime/file_store.h"
-#include "runtime/unique_handle_win.h"
+#include "runtime/handles_win.h"
 
 namespace velmarin::runtime {
 namespace {
-
-struct CloseFileHandle {
-  void operator()(HANDLE file) const { CloseHandle(file); }
-};
-// INVALID_HANDLE_VALUE counts as held, so only a real handle goes in.
-using OwnedFile = UniqueHandle<HANDLE, CloseFileHandle>;
 
 // The failed call's error; never 0, which would read as success.
 DWORD LastError() {
@@ -74,11 +68,9 @@ std::uint32_t StoreFile(const std::wstring& path, const ByteArray& bytes) {
   TemporaryFile temporary(path);
   if (temporary.path().empty()) return temporary.error();
   {
-    OwnedFile file;
-    const HANDLE opened = CreateFileW(temporary.path().c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return LastError();
-    file.reset(opened);
+    const OwnedFile file = OwnFile(CreateFileW(temporary.path().c_str(), GENERIC_WRITE, 0, nullptr,
+                                               TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return LastError();
     if (const DWORD error = WriteAll(file.get(), bytes)) return error;
   }
   if (!MoveFileExW(temporary.path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

@@ -69,6 +69,33 @@ void* QueryControlWindow(ControlRef control);
 // 1 Cancel, 2 Abort, 3 Retry, 4 Ignore, 5 Yes, 6 No.
 int ShowNotice(std::string_view cp936_message, std::uint32_t style = 0);
 
+// Shows the dialog that a CommonDlg control's properties describe (only the
+// open-file kind, property 8 = 0, exists) and returns when the user has
+// closed it: 1 when a file was confirmed, property 10 then holding its full
+// path; 0 when the user cancelled; -1 when the system dialog failed. The
+// window that owns it takes no input while it is open.
+int RunFileDialog(ControlRef dialog);
+// Property 10 of a CommonDlg control as a path in every character: the path
+// the last confirmation gave while property 10 still holds it (a name that
+// code page 936 cannot spell survives here), else property 10 converted.
+std::wstring FileDialogPath(ControlRef dialog);
+
+// Why LoadFileBytes gave what it gave.
+enum class FileRead {
+  kWhole,      // the file, whole or as far as the one read came
+  kNoName,     // an empty name: no file was touched
+  kCannotOpen, // missing, no access, or open for writing elsewhere
+  kEmpty,      // a length of 0
+  kTooLarge,   // 2 GiB or more
+  kNoMemory,   // no memory for that many bytes
+  kReadFailed,
+};
+// The whole content of the named file, read with read sharing only (a file
+// open for writing elsewhere cannot be read) in one read; a read that comes
+// up short keeps what came. Empty on any failure, which `why` tells.
+ByteArray LoadFileBytes(std::string_view cp936_name, FileRead* why = nullptr);
+ByteArray LoadFileBytes(std::wstring_view path, FileRead* why = nullptr);
+
 // Folder numbers of SystemFolderPath; the desktop is the only one asked for.
 inline constexpr int kDesktopFolder = 3;
 // The folder's path ending in a backslash, in code page 936; empty when it

@@ -1,4 +1,4 @@
-// Owners of the runtime's window and icon handles.
+// Owners of the runtime's window, icon and file handles.
 #pragma once
 
 #include "runtime/unique_handle_win.h"
@@ -8,5 +8,9 @@ namespace velmarin::runtime {
 using OwnedWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 // release() gives up an icon that a window class still uses at exit.
 using OwnedIcon = UniqueHandle<HICON, DestroyIconHandle>;
+using OwnedFile = UniqueHandle<HANDLE, CloseKernelHandle>;
+
+// CreateFile's result as an owner: its failure value is INVALID_HANDLE_VALUE, not null.
+inline OwnedFile OwnFile(HANDLE file) { return OwnedFile(file == INVALID_HANDLE_VALUE ? nullptr : file); }
 
 }  // namespace velmarin::runtime

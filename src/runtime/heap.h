@@ -12,6 +12,10 @@ namespace velmarin::runtime {
 // A block of `bytes` bytes (at least 1 is allocated); never null.
 void* HeapBlockAlloc(std::size_t bytes);
 
+// A block of `bytes` bytes, or null when the heap cannot give it: for the
+// few callers that can go on without it (a file too large to be read).
+void* HeapBlockTryAlloc(std::size_t bytes);
+
 // Releases a block. Null, and pointers into the constant area, do nothing:
 // constants are never freed.
 void HeapBlockFree(void* block);

@@ -6,8 +6,10 @@
 
 namespace velmarin::runtime {
 
+void* HeapBlockTryAlloc(std::size_t bytes) { return std::malloc(bytes ? bytes : 1); }
+
 void* HeapBlockAlloc(std::size_t bytes) {
-  void* block = std::malloc(bytes ? bytes : 1);
+  void* block = HeapBlockTryAlloc(bytes);
   if (!block) detail::ReportAllocationFailure(bytes);
   return block;
 }

@@ -6,8 +6,10 @@
 
 namespace velmarin::runtime {
 
+void* HeapBlockTryAlloc(std::size_t bytes) { return HeapAlloc(GetProcessHeap(), 0, bytes ? bytes : 1); }
+
 void* HeapBlockAlloc(std::size_t bytes) {
-  void* block = HeapAlloc(GetProcessHeap(), 0, bytes ? bytes : 1);
+  void* block = HeapBlockTryAlloc(bytes);
   if (!block) detail::ReportAllocationFailure(bytes);
   return block;
 }

@@ -9,21 +9,23 @@
 #include "runtime/runtime_state_win.h"
 
 namespace velmarin::runtime {
+
+detail::ControlRecord& detail::ControlFor(ControlRef ref) {
+  RuntimeState& s = State();
+  WindowRecord* w = s.loaded ? s.FindWindow(ref.window_id) : nullptr;
+  if (!w) RaiseFatal(FatalError::PropertyWindowNotLoaded);
+  ControlRecord* c = w->FindControl(ref.control_id);
+  // A control the window does not have has no window either.
+  if (!c) RaiseFatal(FatalError::ControlWindowMissing);
+  return *c;
+}
+
 namespace {
 
+using detail::ControlFor;
 using detail::ControlRecord;
 using detail::RuntimeState;
 using detail::WindowRecord;
-
-ControlRecord& ControlFor(ControlRef ref) {
-  RuntimeState& s = detail::State();
-  WindowRecord* w = s.loaded ? s.FindWindow(ref.window_id) : nullptr;
-  if (!w) detail::RaiseFatal(FatalError::PropertyWindowNotLoaded);
-  ControlRecord* c = w->FindControl(ref.control_id);
-  // A control the window does not have has no window either.
-  if (!c) detail::RaiseFatal(FatalError::ControlWindowMissing);
-  return *c;
-}
 
 // The window's place in its parent's client area (the screen for the window
 // itself) and the size of its window rectangle.

@@ -68,6 +68,10 @@ struct RuntimeState {
 
 RuntimeState& State();
 
+// The record of a control of a loaded window; a window that is not loaded, or
+// a control it does not have, is a fatal error.
+ControlRecord& ControlFor(ControlRef ref);
+
 // The event entry that controls get in their context.
 EventSink& EventEntry();
 

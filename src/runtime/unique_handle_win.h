@@ -59,6 +59,9 @@ struct DeleteDeviceContext {
 struct DestroyWindowHandle {
   void operator()(HWND window) const { DestroyWindow(window); }
 };
+struct CloseKernelHandle {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 // A COM interface pointer: one reference, given back with Release.
 struct ReleaseComReference {
   template <typename Interface>

@@ -46,11 +46,27 @@ ByteArray::ByteArray(std::size_t size) {
 }
 
 ByteArray ByteArray::ForFilling(std::size_t size) {
+  return size == 0 ? ByteArray() : Adopt(HeapBlockAlloc(size), size);
+}
+
+ByteArray ByteArray::TryForFilling(std::size_t size) {
+  return size == 0 ? ByteArray() : Adopt(HeapBlockTryAlloc(size), size);
+}
+
+ByteArray ByteArray::Adopt(void* block, std::size_t size) {
   ByteArray bytes;
-  if (size == 0) return bytes;
-  bytes.data_ = static_cast<std::uint8_t*>(HeapBlockAlloc(size));
-  bytes.size_ = size;
+  bytes.data_ = static_cast<std::uint8_t*>(block);
+  if (block) bytes.size_ = size;
   return bytes;
+}
+
+void ByteArray::Shorten(std::size_t size) {
+  if (size >= size_) return;
+  if (size == 0) {
+    *this = ByteArray();
+    return;
+  }
+  size_ = size;  // the block stays as it is; only its end moves in
 }
 
 ByteArray::ByteArray(ByteArray&& other) noexcept

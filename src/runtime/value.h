@@ -46,6 +46,9 @@ class ByteArray {
   // `size` bytes for the caller to fill, left as the heap gives them: for a
   // block that is written whole at once, which zeroing first would touch twice.
   static ByteArray ForFilling(std::size_t size);
+  // The same, but the empty array when memory for them cannot be had (no
+  // fatal error): for a size that comes from outside, such as a file's.
+  static ByteArray TryForFilling(std::size_t size);
   ByteArray(ByteArray&& other) noexcept;
   ByteArray& operator=(ByteArray&& other) noexcept;
   ByteArray(const ByteArray&) = delete;
@@ -59,8 +62,13 @@ class ByteArray {
   std::uint8_t* data() { return data_; }
   const std::uint8_t* begin() const { return data_; }
   const std::uint8_t* end() const { return data_ + size_; }
+  // Keeps the first `size` bytes, when there are more (a read that came up short).
+  void Shorten(std::size_t size);
 
  private:
+  // The array over `block` of `size` bytes; the empty array for no block.
+  static ByteArray Adopt(void* block, std::size_t size);
+
   std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
 };

@@ -47,5 +47,17 @@ TEST(CommonDialog, NegativeFilterIndexIsStoredAsZeroAndFlagsAsYesNo) {
   EXPECT_FALSE(d.flag(CommonDialog::kFileMustExist));
 }
 
+TEST(CommonDialog, ConfirmedPathLastsUntilTheProgramWritesTheName) {
+  CommonDialog d;
+  d.Confirm(Text("C:\\?.png"), L"C:\\\uD55C.png");  // a Hangul name that code page 936 cannot spell
+  EXPECT_EQ(AsText(d.GetProperty(CommonDialog::kFileName)), "C:\\?.png");
+  EXPECT_EQ(d.confirmed_path(), L"C:\\\uD55C.png");
+  d.SetProperty(CommonDialog::kFilter, Text("a|*.a|"));  // other settings leave it
+  EXPECT_EQ(d.confirmed_path(), L"C:\\\uD55C.png");
+  d.SetProperty(CommonDialog::kFileName, Text("C:\\?.png"));  // even the same text: now the program's
+  EXPECT_TRUE(d.confirmed_path().empty());
+  EXPECT_EQ(d.file_name().view(), "C:\\?.png");
+}
+
 }  // namespace
 }  // namespace velmarin::runtime

@@ -40,6 +40,21 @@ TEST(Value, TextIsATerminatedCopyThatMovesItsBlock) {
   EXPECT_EQ(copy.c_str(), block);
 }
 
+TEST(Value, UnfilledBytesCanBeShortened) {
+  ByteArray bytes = ByteArray::TryForFilling(5);
+  ASSERT_EQ(bytes.size(), 5u);
+  std::memcpy(bytes.data(), "abcde", 5);
+  bytes.Shorten(9);  // never longer
+  EXPECT_EQ(bytes.size(), 5u);
+  bytes.Shorten(2);
+  ASSERT_EQ(bytes.size(), 2u);
+  EXPECT_EQ(std::memcmp(bytes.data(), "ab", 2), 0);
+  EXPECT_EQ(ByteArray(bytes.begin(), bytes.size()).Copy().size(), 2u);
+  bytes.Shorten(0);
+  EXPECT_EQ(bytes.data(), nullptr);
+  EXPECT_TRUE(ByteArray::TryForFilling(0).empty());
+}
+
 TEST(Value, ByteArrayCopiesAndZeroFills) {
   const unsigned char bytes[] = {1, 2, 0, 4};
   ByteArray a(bytes, sizeof bytes);

@@ -94,6 +94,9 @@ class User {
     Mouse((right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE, x, y);
     Mouse((right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE, x, y);
   }
+  // The left button alone, for a test that times what follows its release.
+  void LeftDown(int x, int y) { Mouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
+  void LeftUp(int x, int y) { Mouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
   // One notch; away from the user is up.
   void Wheel(bool away) {
     INPUT input{};
