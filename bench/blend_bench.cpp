@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "kit/blend.h"
+#include "kit/pixels/blend.h"
 #include "pixman_image.h"
 #include "support/pixels.h"
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/gdiplus_decoder_win.h"
+#include "kit/platform/gdiplus_decoder_win.h"
 #include "picture/clipboard_dib.h"
 #include "picture/clipboard_read.h"
 #include "support/clipboard_fill_win.h"

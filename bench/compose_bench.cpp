@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "kit/blend.h"
-#include "kit/compositor.h"
+#include "kit/compose/compositor.h"
+#include "kit/pixels/blend.h"
 #include "support/panel_stack.h"
 
 namespace velmarin::bench {

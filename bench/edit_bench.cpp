@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/edit_box.h"
+#include "kit/widgets/edit_box.h"
 #include "support/kit_harness.h"
 
 namespace velmarin::kit {

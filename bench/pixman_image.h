@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "kit/pixmap.h"
+#include "kit/pixels/pixmap.h"
 
 namespace velmarin::bench {
 

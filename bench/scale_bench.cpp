@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "kit/blend.h"
-#include "kit/scale.h"
+#include "kit/pixels/blend.h"
+#include "kit/pixels/scale.h"
 #include "pixman_image.h"
 #include "support/pixels.h"
 

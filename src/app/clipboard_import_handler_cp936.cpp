@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/handlers.h"
-#include "kit/picture_check.h"
+#include "kit/platform/picture_check.h"
 #include "picture/clipboard_dib.h"
 #include "picture/clipboard_read.h"
 #include "runtime/form_runtime.h"

@@ -3,7 +3,7 @@
 
 #include "app/file_import_notice.h"
 #include "app/handlers.h"
-#include "kit/picture_check.h"
+#include "kit/platform/picture_check.h"
 #include "runtime/form_runtime.h"
 #include "ui/window_ids.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/services.h"
+#include "kit/widgets/services.h"
 #include "runtime/form_runtime.h"
 
 namespace velmarin::app {

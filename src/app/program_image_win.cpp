@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/handlers.h"
-#include "kit/kinds_win.h"
+#include "kit/platform/kinds_win.h"
 #include "runtime/common_dialog.h"
 #include "runtime/form_runtime.h"
 #include "ui/embedded_assets.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "kit/picture_header.h"
+#include "kit/pixels/picture_header.h"
 
 namespace velmarin::picture {
 namespace {

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kit/pixmap.h"
-#include "kit/rect.h"
+#include "base/rect.h"
+#include "kit/pixels/pixmap.h"
 #include "runtime/value.h"
 
 namespace velmarin::picture {

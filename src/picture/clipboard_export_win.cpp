@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "kit/gdi_win.h"
+#include "base/gdi_win.h"
 #include "picture/clipboard_export.h"
 #include "runtime/clipboard_win.h"
 #include "runtime/picture_object.h"

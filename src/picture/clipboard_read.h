@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "kit/picture_header.h"
+#include "kit/pixels/picture_header.h"
 #include "runtime/value.h"
 
 namespace velmarin::picture {

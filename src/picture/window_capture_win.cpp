@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "kit/gdi_win.h"
-#include "kit/window_host_win.h"
+#include "base/gdi_win.h"
+#include "kit/platform/window_host_win.h"
 #include "picture/captured_bmp.h"
 #include "picture/window_capture.h"
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "runtime/unique_handle_win.h"
+#include "base/unique_handle_win.h"
 
 namespace velmarin::runtime {
 

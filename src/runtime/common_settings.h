@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "kit/rect.h"
+#include "base/rect.h"
 #include "runtime/definition.h"
 #include "runtime/value.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <variant>
 
-#include "kit/rect.h"
+#include "base/rect.h"
 
 namespace velmarin::runtime {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/fatal_text.h"
 #include "runtime/runtime_detail.h"
 #include "runtime/runtime_state_win.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/rect.h"
+#include "base/rect.h"
 #include "runtime/common_dialog.h"
 
 namespace velmarin::runtime {

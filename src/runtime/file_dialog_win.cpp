@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/file_dialog.h"
 #include "runtime/runtime_state_win.h"
 

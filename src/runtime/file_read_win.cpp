@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/form_runtime.h"
 #include "runtime/handles_win.h"
 

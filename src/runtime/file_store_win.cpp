@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/file_store.h"
 #include "runtime/handles_win.h"
 

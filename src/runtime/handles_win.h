@@ -1,7 +1,7 @@
 // Owners of the runtime's window, icon and file handles.
 #pragma once
 
-#include "runtime/unique_handle_win.h"
+#include "base/unique_handle_win.h"
 
 namespace velmarin::runtime {
 

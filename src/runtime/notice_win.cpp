@@ -2,7 +2,7 @@
 // texts show right whatever the system's own code page is.
 #include <windows.h>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/form_runtime.h"
 
 namespace velmarin::runtime {

@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "kit/gdi_win.h"
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
+#include "base/gdi_win.h"
+#include "base/unique_handle_win.h"
 #include "runtime/picture_object.h"
 #include "runtime/plain_bmp.h"
-#include "runtime/unique_handle_win.h"
 
 namespace velmarin::runtime {
 namespace {

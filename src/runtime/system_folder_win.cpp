@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "runtime/code_page_win.h"
+#include "base/code_page_win.h"
 #include "runtime/form_runtime.h"
 
 namespace velmarin::runtime {

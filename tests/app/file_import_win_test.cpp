@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/gdiplus_decoder_win.h"
+#include "kit/platform/gdiplus_decoder_win.h"
 #include "support/program_driver_win.h"
 #include "support/solid_png.h"
 #include "support/temp_folder_win.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "kit/gdiplus_decoder_win.h"
+#include "kit/platform/gdiplus_decoder_win.h"
 #include "picture/clipboard_read.h"
 #include "support/clipboard_fill_win.h"
 #include "support/dib_blocks.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/window_host_win.h"
+#include "kit/platform/window_host_win.h"
 #include "picture/captured_bmp.h"
 #include "runtime/plain_bmp.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "kit/gdi_win.h"
+#include "base/gdi_win.h"
 #include "runtime/clipboard_win.h"
 
 namespace velmarin::test {

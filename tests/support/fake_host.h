@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/services.h"
+#include "kit/widgets/services.h"
 
 namespace velmarin::test {
 

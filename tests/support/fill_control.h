@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kit/kit_control.h"
+#include "kit/widgets/kit_control.h"
 
 namespace velmarin::test {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "kit/kit_window.h"
-#include "kit/pixmap.h"
+#include "kit/pixels/pixmap.h"
+#include "kit/widgets/kit_window.h"
 #include "runtime/control.h"
 #include "runtime/definition.h"
 #include "support/fake_host.h"

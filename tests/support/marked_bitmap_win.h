@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/gdi_win.h"
+#include "base/gdi_win.h"
 #include "picture/captured_bmp.h"
 
 namespace velmarin::test {

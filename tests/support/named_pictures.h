@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/services.h"
+#include "kit/widgets/services.h"
 #include "runtime/definition.h"
 
 namespace velmarin::test {

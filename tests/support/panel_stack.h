@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "kit/pixmap.h"
-#include "kit/rect.h"
+#include "base/rect.h"
+#include "kit/pixels/pixmap.h"
 #include "support/pixels.h"
 
 namespace velmarin::test {

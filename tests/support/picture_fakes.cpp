@@ -1,7 +1,7 @@
 // Fake decoder, text painter and skin assets.
 #include "support/picture_fakes.h"
 
-#include "kit/edit_model.h"
+#include "kit/widgets/edit_model.h"
 
 #include <cstring>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/services.h"
+#include "kit/widgets/services.h"
 #include "runtime/definition.h"
 
 namespace velmarin::test {

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "kit/pixmap.h"
+#include "kit/pixels/pixmap.h"
 
 namespace velmarin::test {
 

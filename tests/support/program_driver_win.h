@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/gdi_win.h"
+#include "base/gdi_win.h"
 
 namespace velmarin::test {
 

@@ -1,0 +1,139 @@
+// Resampling of premultiplied pictures: the taps, the reference passes and the
+// driver that runs them row by row.
+#include "kit/pixels/scale.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kit/pixels/scale_passes.h"
+#include "kit/pixels/simd.h"
+
+namespace velmarin::kit {
+namespace {
+
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Output i's centre sits at (i + 0.5) * src / dst - 0.5 in source pixels;
+// all in integers (units of 1 / 2dst) so that every build gets the same taps.
+void BilinearTaps(int src_len, int dst_len, AxisTaps& t) {
+  const long long den = 2LL * dst_len;
+  for (int i = 0; i < dst_len; ++i) {
+    const long long num = (2LL * i + 1) * src_len - dst_len;
+    const long long left = FloorDiv(num, den);
+    const long long frac = num - left * den;
+    const int right_weight = static_cast<int>((frac * kWeightOne + dst_len) / den);
+    int* index = t.index.data() + static_cast<std::size_t>(i) * 2;
+    std::int16_t* weight = t.weight.data() + static_cast<std::size_t>(i) * 2;
+    index[0] = static_cast<int>(std::clamp<long long>(left, 0, src_len - 1));
+    index[1] = static_cast<int>(std::clamp<long long>(left + 1, 0, src_len - 1));
+    weight[0] = static_cast<std::int16_t>(kWeightOne - right_weight);
+    weight[1] = static_cast<std::int16_t>(right_weight);
+  }
+}
+
+// Output i averages the source span [i * src / dst, (i + 1) * src / dst), the
+// pixels at its ends by the part they cover. Weights are differences of the
+// rounded running coverage, so they are never negative and sum to one exactly.
+void BoxTaps(int src_len, int dst_len, AxisTaps& t) {
+  for (int i = 0; i < dst_len; ++i) {
+    // In units of 1 / dst source pixels.
+    const long long begin = static_cast<long long>(i) * src_len, end = begin + src_len;
+    const long long first = begin / dst_len, last = (end - 1) / dst_len;
+    int* index = t.index.data() + static_cast<std::size_t>(i) * t.taps;
+    std::int16_t* weight = t.weight.data() + static_cast<std::size_t>(i) * t.taps;
+    long long covered = 0;
+    int given = 0;
+    for (int k = 0; k < t.taps; ++k) {
+      const long long j = std::min(first + k, last);
+      index[k] = static_cast<int>(j);
+      if (first + k > last) {
+        weight[k] = 0;
+        continue;
+      }
+      covered += std::min((j + 1) * dst_len, end) - std::max(j * dst_len, begin);
+      const int upto = static_cast<int>((covered * kWeightOne + src_len / 2) / src_len);
+      weight[k] = static_cast<std::int16_t>(upto - given);
+      given = upto;
+    }
+  }
+}
+
+}  // namespace
+
+AxisTaps MakeAxisTaps(int src_len, int dst_len) {
+  AxisTaps t;
+  const bool box = src_len > 2LL * dst_len;
+  // A span of src / dst pixels touches at most ceil(src / dst) + 1 of them.
+  t.taps = box ? (src_len + dst_len - 1) / dst_len + 1 : 2;
+  t.taps += t.taps & 1;
+  t.index.resize(static_cast<std::size_t>(dst_len) * t.taps);
+  t.weight.resize(t.index.size());
+  t.identity = src_len == dst_len;
+  if (box)
+    BoxTaps(src_len, dst_len, t);
+  else
+    BilinearTaps(src_len, dst_len, t);
+  return t;
+}
+
+void ColumnPassScalar(const Pixel* const* rows, const std::int16_t* weight, int taps, int begin, int end,
+                      std::int16_t* mid) {
+  for (int x = begin; x < end; ++x) {
+    for (int c = 0; c < 4; ++c) {
+      int sum = 0;
+      for (int t = 0; t < taps; ++t) sum += weight[t] * static_cast<int>((rows[t][x] >> (8 * c)) & 0xFF);
+      mid[4 * x + c] = static_cast<std::int16_t>(RoundColumn(sum));
+    }
+  }
+}
+
+void RowPassScalar(const std::int16_t* mid, const AxisTaps& taps, int count, Pixel* out) {
+  for (int i = 0; i < count; ++i) {
+    const int* index = taps.index_of(i);
+    const std::int16_t* weight = taps.weight_of(i);
+    Pixel p = 0;
+    for (int c = 0; c < 4; ++c) {
+      int sum = 0;
+      for (int t = 0; t < taps.taps; ++t) sum += weight[t] * mid[4 * index[t] + c];
+      p |= RoundRow(sum) << (8 * c);
+    }
+    out[i] = p;
+  }
+}
+
+void ScaleRect(ConstPixmapView src, const Rect& src_rect, PixmapView dst, const Rect& dst_rect) {
+  if (src_rect.empty() || dst_rect.empty()) return;
+  if (src_rect.intersect(src.bounds()) != src_rect || dst_rect.intersect(dst.bounds()) != dst_rect) return;
+  if (src_rect.w == dst_rect.w && src_rect.h == dst_rect.h) {
+    for (int y = 0; y < src_rect.h; ++y)
+      std::memcpy(dst.row(dst_rect.y + y) + dst_rect.x, src.row(src_rect.y + y) + src_rect.x,
+                  sizeof(Pixel) * src_rect.w);
+    return;
+  }
+  const bool sse2 = UseSse2Kernels();
+  const auto row_pass = sse2 ? RowPassSse2 : RowPassScalar;
+
+  const AxisTaps across = MakeAxisTaps(src_rect.w, dst_rect.w);
+  const AxisTaps down = MakeAxisTaps(src_rect.h, dst_rect.h);
+  std::vector<std::int16_t> mid(4 * static_cast<std::size_t>(src_rect.w));
+  std::vector<const Pixel*> rows(down.taps);
+  for (int y = 0; y < dst_rect.h; ++y) {
+    const int* index = down.index_of(y);
+    for (int t = 0; t < down.taps; ++t) rows[t] = src.row(src_rect.y + index[t]) + src_rect.x;
+    if (sse2)
+      ColumnPassSse2(rows.data(), down.weight_of(y), down.taps, src_rect.w, mid.data());
+    else
+      ColumnPassScalar(rows.data(), down.weight_of(y), down.taps, 0, src_rect.w, mid.data());
+    row_pass(mid.data(), across, dst_rect.w, dst.row(dst_rect.y + y) + dst_rect.x);
+  }
+}
+
+void ScalePixmap(ConstPixmapView src, PixmapView dst) { ScaleRect(src, src.bounds(), dst, dst.bounds()); }
+
+Pixmap Scaled(ConstPixmapView src, int width, int height) {
+  Pixmap out(width, height);
+  ScalePixmap(src, out.view());
+  return out;
+}
+
+}  // namespace velmarin::kit

@@ -1,0 +1,24 @@
+// Pictures decoded with GDI+ from memory: every format GDI+ reads, each frame when it is asked for.
+#pragma once
+
+#include "kit/platform/gdiplus_win.h"
+#include "kit/widgets/checked_picture.h"
+#include "kit/widgets/services.h"
+
+namespace velmarin::kit {
+
+class GdiplusDecoder final : public PictureDecoder {
+ public:
+  // Null when the bytes are empty, are no picture, or GDI+ did not start.
+  std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
+  // Opens and decodes the first frame, and keeps both for the next Open of the same bytes.
+  PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) override;
+
+ private:
+  std::unique_ptr<PictureSource> OpenNew(const std::uint8_t* bytes, std::size_t size);
+
+  gdiplus::Session session_;
+  CheckedPicture checked_;
+};
+
+}  // namespace velmarin::kit

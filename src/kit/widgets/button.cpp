@@ -1,0 +1,133 @@
+// Button: properties, drawing and the click.
+#include "kit/widgets/button.h"
+
+#include "kit/pixels/blend.h"
+#include "kit/widgets/font.h"
+#include "kit/widgets/skin_set.h"
+
+namespace velmarin::kit {
+namespace {
+
+enum Property {
+  kCaption = 0,
+  kSkin,
+  kFont,
+  kColour,
+  kVisible,
+  kAlpha,
+  kCursors,
+  kDisabled,
+  kSetting16,
+  kSetting17,
+};
+
+}  // namespace
+
+Button::Button(KitWindow& window, const runtime::ControlContext& context)
+    : KitControl(window, context), font_(DefaultFont()) {}
+
+runtime::PropertyValue Button::GetProperty(int index) {
+  switch (index) {
+    case kCaption: return caption_.Copy();
+    case kSkin: return skin_def_;
+    case kFont: return font_def_;
+    case kColour: return static_cast<std::int32_t>(colour_);
+    case kVisible: return visible_ ? 1 : 0;
+    case kAlpha: return layer().pending_alpha;
+    case kCursors: return runtime::CopyValue(cursors_);
+    case kDisabled: return disabled_ ? 1 : 0;
+    case kSetting16: return setting_16_;
+    case kSetting17: return setting_17_;
+    default: return {};
+  }
+}
+
+void Button::SetProperty(int index, const runtime::PropertyValue& value) {
+  switch (index) {
+    case kCaption: caption_ = runtime::Text(runtime::AsText(value)); break;
+    case kSkin:
+      skin_def_ = SkinOf(value);
+      skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
+      rendered_ = {};  // a new image may reuse an old one's address
+      break;
+    case kFont: {
+      const auto* def = std::get_if<const runtime::FontDef*>(&value);
+      font_def_ = def ? *def : nullptr;
+      font_ = FontFromDef(font_def_);
+      break;
+    }
+    case kColour: colour_ = static_cast<std::uint32_t>(runtime::AsInt(value)); break;
+    case kVisible:
+      visible_ = runtime::AsInt(value) != 0;
+      window_.compositor().SetVisible(layer(), visible_);
+      return;
+    case kAlpha: window_.compositor().SetAlpha(layer(), runtime::AsInt(value)); return;
+    case kCursors: cursors_ = runtime::CopyValue(value); return;
+    case kDisabled: disabled_ = runtime::AsInt(value) != 0; break;
+    case kSetting16: setting_16_ = runtime::AsInt(value); return;
+    case kSetting17: setting_17_ = runtime::AsInt(value); return;
+    default: return;
+  }
+  Repaint();
+}
+
+Button::State Button::state() const {
+  if (disabled_) return State::Disabled;
+  // Held and dragged off, the button looks released; back over it, pressed again.
+  if (held_) return hovered_ ? State::Pressed : State::Normal;
+  return hovered_ ? State::Hovered : State::Normal;
+}
+
+void Button::OnMouse(const MouseInput& input) {
+  const State before = state();
+  bool clicked = false;
+  switch (input.action) {
+    case MouseAction::Move: hovered_ = Inside(input.x, input.y); break;
+    case MouseAction::Leave: hovered_ = false; break;
+    case MouseAction::LeftDown:
+      if (disabled_) return;
+      held_ = true;
+      hovered_ = Inside(input.x, input.y);
+      window_.TakeMouse(*this);
+      break;
+    case MouseAction::LeftUp:
+      if (!held_) return;
+      held_ = false;
+      hovered_ = Inside(input.x, input.y);
+      window_.LetGoMouse(*this);
+      clicked = hovered_ && !disabled_;
+      break;
+    case MouseAction::CaptureLost:  // the press ends without a click
+      held_ = hovered_ = false;
+      break;
+    default: return;  // the right button and the wheel never click
+  }
+  if (state() != before) Repaint();
+  // After the switch back to the hovered picture, so the handler sees the button at rest.
+  if (clicked) RaiseEvent(0);
+}
+
+void Button::Render(PixmapView picture) {
+  picture.fill(0);
+  const State shown = state();
+  const auto index = static_cast<std::size_t>(shown);
+  const SkinPicture* skin = SkinPictureOr(skin_, index, 0);
+  Rect content = picture.bounds();
+  if (skin) {
+    const ConstPixmapView image =
+        rendered_[index].Get(skin->image.view(), skin->margins, picture.width, picture.height);
+    CopyPixmap(picture, image, 0, 0, picture.bounds());
+    const Edges& in = skin->insets;
+    content = {in.left, in.top, picture.width - in.left - in.right, picture.height - in.top - in.bottom};
+  }
+  TextPainter* painter = window_.services().text;
+  if (caption_.empty() || painter == nullptr || content.empty()) return;
+  TextLayout layout;
+  layout.box = content;
+  layout.horizontal = 1;
+  layout.vertical = 1;
+  layout.wrap = false;
+  painter->DrawText(picture, caption_.view(), font_, colour_, layout);
+}
+
+}  // namespace velmarin::kit

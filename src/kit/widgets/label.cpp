@@ -1,0 +1,158 @@
+// Label: properties, drawing and the hover and press colours.
+#include "kit/widgets/label.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "kit/widgets/edit_layout.h"
+#include "kit/widgets/font.h"
+
+namespace velmarin::kit {
+namespace {
+
+enum Property {
+  kText = 0,
+  kAlignment,
+  kWrap,
+  kKitSetting11,
+  kFont,
+  kColour,
+  kBackground,
+  kVisible,
+  kAlpha,
+  kStateColours,
+  kHoveredColour,
+  kPressedColour,
+  kCursors,
+  kDisabled,
+  kKitSetting22,
+};
+
+std::int32_t AsInt32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::uint32_t AsUint32(const runtime::PropertyValue& v) { return static_cast<std::uint32_t>(runtime::AsInt(v)); }
+
+}  // namespace
+
+TextLayout LabelLayout(int alignment, bool wrap, const Rect& box) {
+  if (alignment < 0 || alignment > 8) alignment = 0;
+  TextLayout layout;
+  layout.box = box;
+  layout.horizontal = alignment / 3;
+  layout.vertical = alignment % 3;
+  layout.wrap = wrap;
+  return layout;
+}
+
+Label::Label(KitWindow& window, const runtime::ControlContext& context)
+    : KitControl(window, context), font_(DefaultFont()) {}
+
+runtime::PropertyValue Label::GetProperty(int index) {
+  switch (index) {
+    case kText: return text_.Copy();
+    case kAlignment: return alignment_;
+    case kWrap: return wrap_ ? 1 : 0;
+    case kKitSetting11: return kit_setting_11_;
+    case kFont: return font_def_;
+    case kColour: return AsInt32(colour_);
+    case kBackground: return AsInt32(background_);
+    case kVisible: return visible_ ? 1 : 0;
+    case kAlpha: return layer().pending_alpha;
+    case kStateColours: return state_colours_;
+    case kHoveredColour: return AsInt32(hovered_colour_);
+    case kPressedColour: return AsInt32(pressed_colour_);
+    case kCursors: return runtime::CopyValue(cursors_);
+    case kDisabled: return disabled_;
+    case kKitSetting22: return kit_setting_22_;
+    default: return {};
+  }
+}
+
+void Label::SetProperty(int index, const runtime::PropertyValue& value) {
+  const std::uint32_t before = TextColour();
+  switch (index) {
+    case kText:
+      text_ = runtime::Text(runtime::AsText(value));
+      Repaint();  // every write, changed or not
+      return;
+    case kAlignment: alignment_ = runtime::AsInt(value); break;
+    case kWrap: wrap_ = runtime::AsInt(value) != 0; break;
+    case kKitSetting11: kit_setting_11_ = runtime::AsInt(value); return;
+    case kFont: {
+      const auto* def = std::get_if<const runtime::FontDef*>(&value);
+      font_def_ = def ? *def : nullptr;
+      font_ = FontFromDef(font_def_);
+      break;
+    }
+    case kColour: colour_ = AsUint32(value); break;
+    case kBackground: background_ = AsUint32(value); break;
+    case kVisible:
+      visible_ = runtime::AsInt(value) != 0;
+      window_.compositor().SetVisible(layer(), visible_);
+      return;
+    case kAlpha:
+      window_.compositor().SetAlpha(layer(), runtime::AsInt(value));
+      return;
+    case kStateColours: state_colours_ = runtime::AsInt(value); break;
+    case kHoveredColour: hovered_colour_ = AsUint32(value); break;
+    case kPressedColour: pressed_colour_ = AsUint32(value); break;
+    case kCursors: cursors_ = runtime::CopyValue(value); return;
+    case kDisabled: disabled_ = runtime::AsInt(value); break;
+    case kKitSetting22: kit_setting_22_ = runtime::AsInt(value); return;
+    default: return;
+  }
+  // The state colour settings change the look only when they change the colour shown.
+  if (index >= kStateColours && TextColour() == before) return;
+  Repaint();
+}
+
+void Label::OnMouse(const MouseInput& input) {
+  const std::uint32_t before = TextColour();
+  switch (input.action) {
+    case MouseAction::Move: hovered_ = Rect{0, 0, place().w, place().h}.contains(input.x, input.y); break;
+    case MouseAction::LeftDown: pressed_ = true; break;
+    case MouseAction::LeftUp: pressed_ = false; break;
+    case MouseAction::Leave: hovered_ = pressed_ = false; break;
+    default: return;
+  }
+  if (TextColour() != before) Repaint();
+}
+
+std::uint32_t Label::TextColour() const {
+  if (state_colours_ <= 0 || disabled_ != 0) return colour_;
+  if (pressed_) return pressed_colour_;
+  if (hovered_) return hovered_colour_;
+  return colour_;
+}
+
+void Label::Render(PixmapView picture) {
+  const unsigned a = background_ >> 24;
+  picture.fill(PremultipliedPixel(a, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF));
+  TextPainter* painter = window_.services().text;
+  if (text_.empty() || painter == nullptr || picture.empty()) return;
+  // Laid out by the edit box's rules, so the caption breaks where the edit
+  // box does; a top-aligned text is laid out only as far as the box shows it.
+  advances_.Use(painter, font_);
+  const TextLayout layout = LabelLayout(alignment_, wrap_, picture.bounds());
+  const int line_height = std::max(1, advances_.line().height);
+  const std::size_t max_lines = layout.vertical == 0 ? static_cast<std::size_t>(picture.height / line_height) + 1
+                                                     : std::numeric_limits<std::size_t>::max();
+  const std::string_view text = text_.view();
+  const std::vector<EditLine> lines = BreakLines(
+      text, picture.width, wrap_, [this](std::string_view c) { return advances_.Advance(c); }, max_lines);
+  const int height = static_cast<int>(lines.size()) * line_height;
+  int y = layout.vertical == 0 ? 0 : layout.vertical == 1 ? (picture.height - height) / 2 : picture.height - height;
+  std::vector<int> glyph_x;
+  for (const EditLine& line : lines) {
+    if (y >= picture.height) break;
+    if (y + line_height > 0 && line.end > line.begin) {
+      const std::string_view shown = text.substr(line.begin, line.end - line.begin);
+      const int width = PixelsOf(advances_.Places(shown, glyph_x));
+      const int x = layout.horizontal == 0 ? 0 : layout.horizontal == 1 ? (picture.width - width) / 2 : picture.width - width;
+      painter->DrawLine(picture, shown, glyph_x.data(), x, y, font_, TextColour(), picture.bounds());
+    }
+    y += line_height;
+  }
+}
+
+}  // namespace velmarin::kit

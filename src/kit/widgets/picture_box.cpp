@@ -1,0 +1,259 @@
+// Picture box: properties, picture loading, drawing and frame animation.
+#include "kit/widgets/picture_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "kit/pixels/blend.h"
+#include "kit/pixels/corner_clip.h"
+
+namespace velmarin::kit {
+namespace {
+
+enum Property {
+  kDisplayMode = 0,
+  kFrameCount,
+  kCurrentFrame,
+  kAnimate,
+  kPicture,
+  kSkin,
+  kVisible,
+  kAlpha,
+  kCornerRadius,
+  kCursors,
+  kDisabled,
+  kKitSetting,
+};
+
+// A frame delay of 0 (or nonsense) plays as 10 hundredths.
+constexpr int kDefaultDelayCs = 10;
+// A GIF delay is 16 bits; anything longer is a broken decoder, kept from overflowing milliseconds.
+constexpr int kLongestDelayCs = 0xFFFF;
+
+}  // namespace
+
+PictureBox::PictureBox(KitWindow& window, const runtime::ControlContext& context)
+    : KitControl(window, context) {}
+
+PictureBox::~PictureBox() { StopFrameTimer(); }
+
+runtime::PropertyValue PictureBox::GetProperty(int index) {
+  switch (index) {
+    case kDisplayMode: return display_mode_;
+    case kFrameCount: return frame_count_;
+    case kCurrentFrame: return current_frame_;
+    case kAnimate: return animate_ ? 1 : 0;
+    case kPicture: return bytes_.Copy();
+    case kSkin: return skin_def_;
+    case kVisible: return visible_ ? 1 : 0;
+    // The layer's pending alpha is this property: stored as the compositor normalised it.
+    case kAlpha: return layer().pending_alpha;
+    case kCornerRadius: return corner_radius_;
+    case kCursors: return runtime::CopyValue(cursors_);
+    case kDisabled: return disabled_;
+    case kKitSetting: return kit_setting_;
+    default: return {};
+  }
+}
+
+void PictureBox::SetProperty(int index, const runtime::PropertyValue& value) {
+  switch (index) {
+    case kDisplayMode:
+      display_mode_ = runtime::AsInt(value);
+      Repaint();
+      break;
+    case kFrameCount:
+      break;  // the picture decides; a written count is ignored
+    case kCurrentFrame:
+      SetCurrentFrame(runtime::AsInt(value));
+      break;
+    case kAnimate:
+      SetAnimate(runtime::AsInt(value) != 0);
+      break;
+    case kPicture:
+      SetPicture(value);
+      break;
+    case kSkin: {
+      const auto* skin = std::get_if<const runtime::SkinDef*>(&value);
+      SetSkin(skin ? *skin : nullptr);
+      break;
+    }
+    case kVisible:
+      visible_ = runtime::AsInt(value) != 0;
+      window_.compositor().SetVisible(layer(), visible_);
+      break;
+    case kAlpha:
+      window_.compositor().SetAlpha(layer(), runtime::AsInt(value));
+      break;
+    case kCornerRadius:
+      corner_radius_ = runtime::AsInt(value);
+      Repaint();
+      break;
+    case kCursors:
+      cursors_ = runtime::CopyValue(value);
+      break;
+    case kDisabled:
+      disabled_ = runtime::AsInt(value);
+      break;
+    case kKitSetting:
+      kit_setting_ = runtime::AsInt(value);
+      break;
+    default:
+      break;
+  }
+}
+
+void PictureBox::SetPicture(const runtime::PropertyValue& value) {
+  StopFrameTimer();
+  source_.reset();
+  scaled_.Clear();
+  has_picture_ = false;
+  delays_.clear();
+  frame_count_ = 0;
+  current_frame_ = 1;
+  const auto* bytes = std::get_if<runtime::ByteArray>(&value);
+  bytes_ = bytes ? bytes->Copy() : runtime::ByteArray();
+
+  // Only the first frame is decoded now: it tells whether the bytes are a
+  // picture at all, and it is what shows first. Later frames of an animation
+  // are decoded as it reaches them.
+  PictureDecoder* decoder = window_.services().decoder;
+  if (!bytes_.empty() && decoder != nullptr) source_ = decoder->Open(bytes_.data(), bytes_.size());
+  Pixmap first = source_ ? source_->DecodeFrame(0) : Pixmap();
+  if (first.empty()) {
+    source_.reset();
+  } else {
+    has_picture_ = true;
+    picture_size_ = {source_->width(), source_->height()};
+    frame_count_ = std::clamp(source_->frame_count(), 0, static_cast<int>(source_->frames()));
+    for (int delay : source_->delays())
+      delays_.push_back(delay <= 0 ? kDefaultDelayCs : std::min(delay, kLongestDelayCs));
+    scaled_.Reset(source_->frames(), std::move(first));
+    if (source_->frames() == 1) source_.reset();  // nothing left to decode
+  }
+  Repaint();
+  if (ShouldAnimate()) ArmFrameTimer();
+}
+
+Pixmap PictureBox::DecodeFrame(std::size_t index) {
+  if (!source_) {
+    PictureDecoder* decoder = window_.services().decoder;
+    if (decoder == nullptr || bytes_.empty()) return {};
+    source_ = decoder->Open(bytes_.data(), bytes_.size());
+    if (!source_) return {};
+  }
+  return source_->DecodeFrame(index);
+}
+
+ConstPixmapView PictureBox::ShownFrame(int width, int height) {
+  const auto decode = [this](std::size_t index) { return DecodeFrame(index); };
+  const std::size_t index = static_cast<std::size_t>(std::min(current_frame_, std::max(frame_count_, 1)) - 1);
+  ConstPixmapView shown = scaled_.Get(index, width, height, decode);
+  if (shown.empty() && index > 0 && width > 0 && height > 0) {
+    // A damaged animation plays the frames before the first that does not decode.
+    frame_count_ = static_cast<int>(index);
+    current_frame_ = 1;
+    if (!ShouldAnimate()) StopFrameTimer();
+    shown = scaled_.Get(0, width, height, decode);
+  }
+  if (scaled_.Complete()) source_.reset();
+  return shown;
+}
+
+void PictureBox::SetSkin(const runtime::SkinDef* skin) {
+  skin_def_ = skin;
+  skin_ = (skin != nullptr && !skin->pictures.empty())
+              ? DecodeSkinPicture(skin->pictures.front(), window_.assets(), window_.services().decoder)
+              : SkinPicture{};
+  card_ = NineSliceCache();
+  Repaint();
+}
+
+void PictureBox::SetCurrentFrame(int frame) {
+  // Above the frame count means the last frame; below 1 means the first, and
+  // a still picture has only frame 1.
+  current_frame_ = std::clamp(frame, 1, std::max(frame_count_, 1));
+  Repaint();
+}
+
+void PictureBox::SetAnimate(bool animate) {
+  if (animate == animate_) return;
+  animate_ = animate;
+  if (animate_) {
+    if (ShouldAnimate()) ArmFrameTimer();
+    return;
+  }
+  StopFrameTimer();
+  current_frame_ = 1;
+  Repaint();
+}
+
+void PictureBox::OnTimer(TimerId id) {
+  if (id != timer_ || !timer_running_ || !ShouldAnimate()) return;
+  current_frame_ = current_frame_ % frame_count_ + 1;
+  Repaint();
+  ArmFrameTimer();
+}
+
+void PictureBox::ArmFrameTimer() {
+  if (timer_ == 0) timer_ = window_.NewTimer(*this);
+  const int index = std::min(current_frame_, static_cast<int>(delays_.size())) - 1;
+  // Host timers repeat, so a frame with the same delay as the one before
+  // needs nothing: the running timer already waits exactly that long. Under
+  // Wine every re-arm is a server round trip, thirty-odd times a second.
+  const int delay_ms = delays_[index] * 10;
+  if (timer_running_ && delay_ms == timer_delay_ms_) return;
+  window_.host().StartTimer(timer_, delay_ms);
+  timer_delay_ms_ = delay_ms;
+  timer_running_ = true;
+}
+
+void PictureBox::StopFrameTimer() {
+  if (!timer_running_) return;
+  window_.host().StopTimer(timer_);
+  timer_running_ = false;
+}
+
+void PictureBox::Render(PixmapView picture) {
+  picture.fill(0);
+  if (picture.empty()) return;
+  // A box that animates draws again every frame, from the card and frames
+  // it keeps at its size. Any other draws again only when a setting of its
+  // own changes, which this program's handlers never write but the picture:
+  // it keeps nothing once its layer holds the result.
+  const bool again_soon = ShouldAnimate();
+  if (!again_soon) card_ = NineSliceCache();
+  if (!skin_.image.empty()) {
+    if (again_soon)
+      CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
+                 picture.bounds());
+    else
+      DrawNineSlice(skin_.image.view(), skin_.margins, picture);
+  }
+  if (!has_picture_) return;
+  DrawPicture(picture);
+  if (!ShouldAnimate()) {
+    scaled_.Release();
+    source_.reset();
+  }
+}
+
+void PictureBox::DrawPicture(PixmapView picture) {
+  const Edges& in = skin_.insets;
+  const Rect area{in.left, in.top, picture.width - in.left - in.right, picture.height - in.top - in.bottom};
+  const Rect place = PlacePicture(display_mode_, picture_size_, area);
+  const ConstPixmapView shown = ShownFrame(place.w, place.h);
+  if (shown.empty()) return;
+
+  if (corner_radius_ <= 0) {
+    BlendPixmap(picture, shown, place.x, place.y, 255, picture.bounds());
+    return;
+  }
+  // The corners are cut from a copy; the cached frame stays whole.
+  Pixmap clipped(shown.width, shown.height);
+  CopyPixmap(clipped.view(), shown, 0, 0, clipped.view().bounds());
+  ClipCorners(clipped.view(), corner_radius_);
+  BlendPixmap(picture, clipped.view(), place.x, place.y, 255, picture.bounds());
+}
+
+}  // namespace velmarin::kit

@@ -1,0 +1,80 @@
+// The kit's picture box: a skin card with a picture inside, stretched,
+// natural or shrunk to fit, optionally with rounded corners, and the frames
+// of an animated picture played on a timer.
+//
+// Properties (number - 8 = index): 8 display mode, 9 frame count (read only),
+// 10 current frame (from 1), 11 animate, 12 picture bytes, 13 skin,
+// 14 visible, 15 layer alpha, 16 corner radius, 17 cursors, 18 disabled,
+// 19 kit setting. The creator leaves the neutral values (stretch, no picture,
+// no skin, visible, alpha 255, square corners) and the definition writes the rest.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "kit/pixels/nine_slice.h"
+#include "kit/widgets/kit_control.h"
+#include "kit/widgets/picture_fit.h"
+#include "kit/widgets/scaled_frames.h"
+#include "kit/widgets/skin_picture.h"
+#include "runtime/value.h"
+
+namespace velmarin::kit {
+
+class PictureBox : public KitControl {
+ public:
+  PictureBox(KitWindow& window, const runtime::ControlContext& context);
+  ~PictureBox() override;
+
+  runtime::PropertyValue GetProperty(int index) override;
+  void SetProperty(int index, const runtime::PropertyValue& value) override;
+  void OnTimer(TimerId id) override;
+
+ protected:
+  void Render(PixmapView picture) override;
+
+ private:
+  void SetPicture(const runtime::PropertyValue& value);
+  // Frame `index` of the picture at its own size, opening the bytes again
+  // when the source was let go; empty when it does not decode.
+  Pixmap DecodeFrame(std::size_t index);
+  // The frame to show, at `width` x `height`. A later frame of an animation
+  // that does not decode ends the animation before it, and frame 1 shows.
+  ConstPixmapView ShownFrame(int width, int height);
+  void DrawPicture(PixmapView picture);  // the shown frame over the card
+  void SetSkin(const runtime::SkinDef* skin);
+  void SetCurrentFrame(int frame);
+  void SetAnimate(bool animate);
+
+  bool ShouldAnimate() const { return animate_ && frame_count_ > 1; }
+  void ArmFrameTimer();  // waits the current frame's delay
+  void StopFrameTimer();
+
+  int display_mode_ = 1;
+  int current_frame_ = 1;  // 1..max(1, frame_count_)
+  bool animate_ = false;
+  runtime::ByteArray bytes_;
+  bool has_picture_ = false;  // false: no picture, or none that decodes; the card alone
+  Size picture_size_;         // the picture's own size
+  std::vector<int> delays_;   // per frame, in hundredths
+  int frame_count_ = 0;       // 0 for a still picture
+  // Open only while frames are still to be decoded at the size drawn: the
+  // decoder's hold on a picture costs as much as the picture.
+  std::unique_ptr<PictureSource> source_;
+  const runtime::SkinDef* skin_def_ = nullptr;
+  SkinPicture skin_;
+  bool visible_ = true;
+  int corner_radius_ = 0;
+  runtime::PropertyValue cursors_;
+  int disabled_ = 0;
+  int kit_setting_ = 0;
+
+  NineSliceCache card_;
+  ScaledFrames scaled_;
+  TimerId timer_ = 0;  // 0 until the first animation
+  bool timer_running_ = false;
+  int timer_delay_ms_ = 0;  // the period the running timer was started with
+};
+
+}  // namespace velmarin::kit

@@ -1,0 +1,217 @@
+// Window skin: the window layer's drawing and the caption's buttons, moving and sizing.
+#include "kit/widgets/window_skin.h"
+
+#include "kit/pixels/blend.h"
+#include "kit/pixels/scale.h"
+#include "kit/widgets/font.h"
+#include "kit/widgets/skin_set.h"
+
+namespace velmarin::kit {
+namespace {
+
+// Property numbers this control reads; every other value is only kept.
+constexpr int kSkin = 11, kCaptionButtons = 14, kIconShown = 15, kTitleShown = 16, kButtonsShown = 17;
+constexpr int kSizing = 18, kMoving = 19, kOpacity = 23, kTitleFont = 24, kTitleColour = 25;
+constexpr int kSkinAlpha = 27, kIcon = 32, kTitle = 33, kDisabled = 35;
+constexpr int kFirst = 8;
+
+// The title bar's layout: an icon at (10, 15), the title after it on a
+// 16-pixel line; the caption buttons 17 from the top, their row ending 15
+// from the right.
+constexpr int kIconLeft = 10, kIconSize = 16, kIconGap = 5;
+constexpr int kTitleTop = 15, kTitleLine = 16, kTitleGap = 6;
+constexpr int kButtonsTop = 17, kButtonsRight = 15;
+constexpr int kButtonWidth = 21, kButtonHeight = 15;  // without pictures
+// The blue band of the skin's top rows: a press there moves the window.
+constexpr int kTitleBand = 47;
+// Sizing zones along the edges, and how far a corner reaches along each side.
+constexpr int kSizingBand = 4, kSizingCorner = 12;
+
+}  // namespace
+
+int SizingHitCode(int x, int y, int width, int height, int band, int corner) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const bool left = x < band, right = x >= width - band, top = y < band, bottom = y >= height - band;
+  if (!left && !right && !top && !bottom) return 0;
+  // Near a corner the diagonal wins, so the corner is easy to catch.
+  const bool near_left = x < corner, near_right = x >= width - corner;
+  const bool near_top = y < corner, near_bottom = y >= height - corner;
+  if ((top && near_left) || (left && near_top)) return hit::kTopLeft;
+  if ((top && near_right) || (right && near_top)) return hit::kTopRight;
+  if ((bottom && near_left) || (left && near_bottom)) return hit::kBottomLeft;
+  if ((bottom && near_right) || (right && near_bottom)) return hit::kBottomRight;
+  if (left) return hit::kLeft;
+  if (right) return hit::kRight;
+  return top ? hit::kTop : hit::kBottom;
+}
+
+WindowSkin::WindowSkin(KitWindow& window, const runtime::ControlContext& context)
+    : KitControl(window, context), title_font_(DefaultFont()) {
+  // Neutral settings: title and caption buttons shown, moving on, opaque.
+  values_[kTitleShown - kFirst] = 1;
+  values_[kButtonsShown - kFirst] = 1;
+  values_[kMoving - kFirst] = 1;
+  values_[kOpacity - kFirst] = 255;
+  values_[kSkinAlpha - kFirst] = 255;
+
+  // The window picture exists before the first control and has the window's size.
+  const PixmapView surface = window_.compositor().surface();
+  const Rect whole = surface.empty() ? place() : surface.bounds();
+  KitControl::OnPlaceChanged({0, 0, whole.w, whole.h});
+}
+
+void WindowSkin::OnPlaceChanged(const Rect& place) { (void)place; }
+
+void WindowSkin::OnWindowResized(int width, int height) { KitControl::OnPlaceChanged({0, 0, width, height}); }
+
+runtime::PropertyValue WindowSkin::GetProperty(int index) {
+  if (index < 0 || index >= kCount) return {};
+  return runtime::CopyValue(values_[index]);
+}
+
+void WindowSkin::SetProperty(int index, const runtime::PropertyValue& value) {
+  if (index < 0 || index >= kCount) return;
+  values_[index] = runtime::CopyValue(value);
+  switch (index + kFirst) {
+    case kSkin:
+      skin_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
+      rendered_ = {};  // a new image may reuse an old one's address
+      break;
+    case kCaptionButtons:
+      buttons_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
+      break;
+    case kTitleFont: {
+      const auto* def = std::get_if<const runtime::FontDef*>(&value);
+      title_font_ = FontFromDef(def ? *def : nullptr);
+      break;
+    }
+    case kIcon: DecodeIcon(); break;
+    case kDisabled:
+      if (Flag(kDisabled - kFirst)) hot_ = held_ = CaptionButton::None;
+      break;
+    case kIconShown:
+    case kTitleShown:
+    case kButtonsShown:
+    case kTitleColour:
+    case kSkinAlpha:
+    case kTitle: break;
+    default: return;  // kept, no effect on the look
+  }
+  Repaint();
+}
+
+void WindowSkin::DecodeIcon() {
+  icon_ = Pixmap();
+  const auto* bytes = std::get_if<runtime::ByteArray>(&values_[kIcon - kFirst]);
+  PictureDecoder* decoder = window_.services().decoder;
+  if (bytes == nullptr || bytes->empty() || decoder == nullptr) return;
+  const std::unique_ptr<DecodedPicture> decoded = decoder->Decode(bytes->data(), bytes->size());
+  if (decoded && !decoded->frames.empty() && !decoded->frames.front().pixels.empty())
+    icon_ = Scaled(decoded->frames.front().pixels.view(), kIconSize, kIconSize);
+}
+
+Rect WindowSkin::ButtonRect(CaptionButton button) const {
+  if (button == CaptionButton::None || !Flag(kButtonsShown - kFirst)) return {};
+  auto size = [&](std::size_t picture) {
+    const SkinPicture* p = picture < buttons_.size() ? &buttons_[picture] : nullptr;
+    return p && !p->image.empty() ? Rect{0, 0, p->image.width(), p->image.height()}
+                                  : Rect{0, 0, kButtonWidth, kButtonHeight};
+  };
+  const Rect close = size(3), minimise = size(0);
+  const int close_x = place().w - kButtonsRight - close.w;
+  if (button == CaptionButton::Close) return {close_x, kButtonsTop, close.w, close.h};
+  return {close_x - minimise.w, kButtonsTop, minimise.w, minimise.h};
+}
+
+WindowSkin::CaptionButton WindowSkin::ButtonAt(int x, int y) const {
+  for (CaptionButton b : {CaptionButton::Minimise, CaptionButton::Close})
+    if (ButtonRect(b).contains(x, y)) return b;
+  return CaptionButton::None;
+}
+
+Rect WindowSkin::TitleBox() const {
+  const int left = Flag(kIconShown - kFirst) ? kIconLeft + kIconSize + kIconGap : kIconLeft + kIconGap;
+  const int right = Flag(kButtonsShown - kFirst) ? ButtonRect(CaptionButton::Minimise).x - kTitleGap
+                                                 : place().w - kButtonsRight;
+  return {left, kTitleTop, right - left, kTitleLine};
+}
+
+const SkinPicture* WindowSkin::ButtonPicture(CaptionButton button) const {
+  const std::size_t first = button == CaptionButton::Minimise ? 0 : 3;
+  std::size_t state = 0;
+  if (held_ != CaptionButton::None)
+    state = held_ == button && hot_ == button ? 2 : 0;
+  else if (hot_ == button)
+    state = 1;
+  return SkinPictureOr(buttons_, first + state, first);
+}
+
+void WindowSkin::Render(PixmapView picture) {
+  picture.fill(0);
+  if (const SkinPicture* skin = SkinPictureOr(skin_, 0, 0)) {
+    const ConstPixmapView image = rendered_.Get(skin->image.view(), skin->margins, picture.width, picture.height);
+    BlendPixmap(picture, image, 0, 0, Int(kSkinAlpha - kFirst));
+  }
+  if (Flag(kIconShown - kFirst) && !icon_.empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
+
+  TextPainter* painter = window_.services().text;
+  const std::string_view title = runtime::AsText(values_[kTitle - kFirst]);
+  const Rect box = TitleBox();
+  if (Flag(kTitleShown - kFirst) && painter && !title.empty() && !box.empty()) {
+    TextLayout layout;
+    layout.box = box;
+    layout.vertical = 1;
+    layout.wrap = false;
+    painter->DrawText(picture, title, title_font_, static_cast<std::uint32_t>(Int(kTitleColour - kFirst)), layout);
+  }
+
+  for (CaptionButton b : {CaptionButton::Minimise, CaptionButton::Close}) {
+    const Rect r = ButtonRect(b);
+    if (const SkinPicture* p = ButtonPicture(b); p && !r.empty()) BlendPixmap(picture, p->image.view(), r.x, r.y);
+  }
+}
+
+void WindowSkin::OnMouse(const MouseInput& input) {
+  if (Flag(kDisabled - kFirst)) return;
+  const CaptionButton hot_before = hot_, held_before = held_;
+  CaptionButton clicked = CaptionButton::None;
+  switch (input.action) {
+    case MouseAction::Move: hot_ = ButtonAt(input.x, input.y); break;
+    case MouseAction::Leave: hot_ = CaptionButton::None; break;
+    case MouseAction::LeftDown: {
+      hot_ = ButtonAt(input.x, input.y);
+      if (hot_ != CaptionButton::None) {
+        held_ = hot_;
+        window_.TakeMouse(*this);
+        break;
+      }
+      const int sizing = Flag(kSizing - kFirst)
+                             ? SizingHitCode(input.x, input.y, place().w, place().h, kSizingBand, kSizingCorner)
+                             : 0;
+      if (sizing != 0) {
+        window_.host().BeginSystemDrag(sizing);
+      } else if (Int(kMoving - kFirst) >= 1 && input.y >= 0 && input.y < kTitleBand && input.x >= 0 &&
+                 input.x < place().w) {
+        window_.host().BeginSystemDrag(hit::kCaption);
+      }
+      break;
+    }
+    case MouseAction::LeftUp:
+      if (held_ == CaptionButton::None) return;
+      hot_ = ButtonAt(input.x, input.y);
+      if (hot_ == held_) clicked = held_;
+      held_ = CaptionButton::None;
+      window_.LetGoMouse(*this);
+      // The window goes away or shrinks to the taskbar: no hover picture to come back to.
+      if (clicked != CaptionButton::None) hot_ = CaptionButton::None;
+      break;
+    case MouseAction::CaptureLost: hot_ = held_ = CaptionButton::None; break;
+    default: return;
+  }
+  if (hot_ != hot_before || held_ != held_before) Repaint();
+  // Last: closing may destroy the window, and this control with it.
+  if (clicked == CaptionButton::Minimise) window_.host().RequestMinimise();
+  if (clicked == CaptionButton::Close) window_.host().RequestClose();
+}
+
+}  // namespace velmarin::kit
