@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "app/program_image.h"
+
 #include "app/handlers.h"
 #include "kit/platform/kinds_win.h"
 #include "runtime/common_dialog.h"
@@ -13,8 +15,12 @@
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
-namespace velmarin::runtime {
+namespace velmarin::app {
 namespace {
+
+using runtime::AssetBytes;
+using runtime::ControlKindInfo;
+using runtime::ProgramImage;
 
 AssetBytes BuiltInPicture(const char* name) {
   const ui::ByteView bytes = ui::EmbeddedAsset(name);
@@ -25,7 +31,7 @@ std::array<ControlKindInfo, 7> AllKinds() {
   std::array<ControlKindInfo, 7> kinds{};
   const auto kit = kit::KitKinds();
   std::copy(kit.begin(), kit.end(), kinds.begin());
-  kinds[kit.size()] = CommonDialogKind();
+  kinds[kit.size()] = runtime::CommonDialogKind();
   return kinds;
 }
 
@@ -39,7 +45,7 @@ const ProgramImage& BuiltInProgram() {
   static const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + __ImageBase.e_lfanew);
   static const ProgramImage image{
       {&ui::MainWindowDefinition(), 1},
-      app::HandlerTable(),
+      HandlerTable(),
       kinds,
       &BuiltInPicture,
       base,
@@ -48,4 +54,4 @@ const ProgramImage& BuiltInProgram() {
   return image;
 }
 
-}  // namespace velmarin::runtime
+}  // namespace velmarin::app

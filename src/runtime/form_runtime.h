@@ -18,7 +18,8 @@ namespace velmarin::runtime {
 
 // What the program image holds for the runtime: its window definition, the
 // handler table that the definition's handler references index, and the
-// control kinds it can create. Defined by the program (src/app).
+// control kinds it can create. The program builds it and WinMain hands it to
+// RunProgram.
 struct ProgramImage {
   std::span<const WindowDef> windows;
   std::span<const Handler> handlers;
@@ -27,8 +28,6 @@ struct ProgramImage {
   const void* constants_begin;  // the constant area: never freed
   const void* constants_end;
 };
-const ProgramImage& BuiltInProgram();
-
 using EndCallback = void (*)();
 
 enum class Notification {
@@ -40,12 +39,13 @@ void NotifyRuntime(Notification code, EndCallback callback = nullptr);
 void OpenStartWindow(std::uint32_t window_id);
 void PumpWindowMessages();
 
-// The process entry's part (WinMain calls it): records the program's folder,
-// calls `program_start` (ProgramStart) once, runs a message loop only when it
+// The process entry's part (WinMain calls it): records the program's folder
+// and `image` (which NotifyRuntime(Initialise) loads and which must outlive
+// the run), calls `program_start` (ProgramStart) once, runs a message loop only when it
 // gives a result other than 0, then the runtime's end routine (end callbacks
 // once, in order). Gives the process's exit code: the code of the quit
 // message that ended the loop, 0 when none was taken.
-int RunProgram(int (*program_start)());
+int RunProgram(const ProgramImage& image, int (*program_start)());
 
 // Shows the fatal-error box and ends the process with exit code -1.
 [[noreturn]] void RaiseFatalError(std::int32_t code, std::string_view text);

@@ -10,7 +10,7 @@
 
 namespace velmarin::runtime::detail {
 
-// NotifyRuntime(Initialise) with `image` in place of BuiltInProgram(). The
+// NotifyRuntime(Initialise) with `image` in place of RunProgram's. The
 // image must outlive the program's run.
 void LoadProgram(const ProgramImage& image);
 

@@ -131,7 +131,7 @@ int StartAndRunDialogs() {
 TEST(FileDialogRun, ShowsTheSettingsAndKeepsTheConfirmedPath) {
   test::TempFolder folder(L"velmarin-dialog-");
   file_path = folder.Write(L"\uD55C.bin", nullptr, 0);  // Hangul: no code page 936 form
-  EXPECT_EQ(RunProgram(StartAndRunDialogs), 0);
+  EXPECT_EQ(RunProgram(TestProgram(), StartAndRunDialogs), 0);
 }
 
 }  // namespace

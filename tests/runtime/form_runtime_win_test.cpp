@@ -140,7 +140,7 @@ void CheckProperties() {
 }
 
 int StartAndRun() {
-  detail::LoadProgram(TestProgram());
+  NotifyRuntime(Notification::Initialise);
   detail::AddEndCallback(OnEnd);
   detail::AddEndCallback(OnEnd);  // listed once
   OpenStartWindow(kWindowId);
@@ -156,7 +156,7 @@ int StartAndRun() {
 
 TEST(FormRuntime, LoadsShowsRunsAndEndsTheWindow) {
   Reset();
-  EXPECT_EQ(RunProgram(StartAndRun), 0);
+  EXPECT_EQ(RunProgram(TestProgram(), StartAndRun), 0);
   EXPECT_EQ(timer_ticks, 2);  // minimised, the loop ran on until the close
   EXPECT_EQ(end_calls, 1);
   // A bound idle event runs once each time the queue runs dry; its handler
@@ -169,7 +169,7 @@ TEST(FormRuntime, LoadsShowsRunsAndEndsTheWindow) {
 
 int StartWithWindowDestroyedWhenCreated() {
   destroy_when_created = true;
-  detail::LoadProgram(TestProgram());
+  NotifyRuntime(Notification::Initialise);
   detail::AddEndCallback(OnEnd);
   OpenStartWindow(kWindowId);
   destroy_when_created = false;
@@ -185,7 +185,7 @@ int StartWithWindowDestroyedWhenCreated() {
 
 TEST(FormRuntime, WindowDestroyedByItsCreatedHandlerEndsTheLoadingQuietly) {
   Reset();
-  EXPECT_EQ(RunProgram(StartWithWindowDestroyedWhenCreated), 0);
+  EXPECT_EQ(RunProgram(TestProgram(), StartWithWindowDestroyedWhenCreated), 0);
   EXPECT_EQ(end_calls, 1);
 }
 

@@ -6,7 +6,6 @@
 
 #include "kit/platform/kinds_win.h"
 #include "runtime/form_runtime.h"
-#include "runtime/runtime_detail.h"
 #include "ui/embedded_assets.h"
 
 namespace velmarin::kit {
@@ -55,8 +54,7 @@ void Post(UINT message, WPARAM keys, int x, int y) {
 }
 
 int PressOnFirstReleaseOnSecondThenClickFirst() {
-  static const ProgramImage image{kWindows, kHandlers, KitKinds(), &Assets, nullptr, nullptr};
-  detail::LoadProgram(image);
+  NotifyRuntime(Notification::Initialise);
   OpenStartWindow(kWindowId);
   main_window = static_cast<HWND>(QueryControlWindow({kWindowId, kWindowControlId}));
   // Pressed on the first, released over the second: no click anywhere.
@@ -78,7 +76,8 @@ int PressOnFirstReleaseOnSecondThenClickFirst() {
 
 TEST(ButtonClickRoad, OnlyAPressAndReleaseOnOneButtonRunsItsHandlerOnce) {
   first_clicks = second_clicks = 0;
-  EXPECT_EQ(RunProgram(PressOnFirstReleaseOnSecondThenClickFirst), 0);
+  static const ProgramImage image{kWindows, kHandlers, KitKinds(), &Assets, nullptr, nullptr};
+  EXPECT_EQ(RunProgram(image, PressOnFirstReleaseOnSecondThenClickFirst), 0);
   EXPECT_EQ(first_clicks, 1);
   EXPECT_EQ(second_clicks, 0);
 }
