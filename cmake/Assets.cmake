@@ -2,7 +2,9 @@
 # pulls each file in whole): nothing is read from disk at run time.
 set(VELMARIN_ASSETS "${CMAKE_SOURCE_DIR}/assets")
 
-function(velmarin_embed_assets target)
+# Generates the source that holds them and names it in `out_var`; it is
+# compiled into the ui layer, which declares EmbeddedAsset.
+function(velmarin_embed_assets out_var)
   file(GLOB names RELATIVE "${VELMARIN_ASSETS}/pictures" CONFIGURE_DEPENDS
     "${VELMARIN_ASSETS}/pictures/*")
   list(SORT names)
@@ -32,6 +34,5 @@ function(velmarin_embed_assets target)
   string(APPEND body "  return {};\n}\n\n}  // namespace velmarin::ui\n")
   file(CONFIGURE OUTPUT "${out}" CONTENT "${body}" @ONLY)
   set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
-  add_library(${target} STATIC "${out}")
-  target_include_directories(${target} PUBLIC "${VELMARIN_SRC}")
+  set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()

@@ -6,19 +6,16 @@ add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FR
 target_compile_options(gtest PRIVATE ${VELMARIN_SANITIZE})
 target_compile_options(gtest_main PRIVATE ${VELMARIN_SANITIZE})
 
-# Checked build of the pure code for the tests; optimised build for the benchmarks.
-add_library(velmarin_pure_checked STATIC ${velmarin_pure_sources})
-target_include_directories(velmarin_pure_checked PUBLIC "${VELMARIN_SRC}")
-target_compile_options(velmarin_pure_checked PUBLIC ${VELMARIN_SANITIZE} PRIVATE -O1)
-target_link_options(velmarin_pure_checked PUBLIC ${VELMARIN_SANITIZE})
-velmarin_warnings(velmarin_pure_checked)
-
-add_library(velmarin_pure STATIC ${velmarin_pure_sources})
-target_include_directories(velmarin_pure PUBLIC "${VELMARIN_SRC}")
-target_compile_options(velmarin_pure PRIVATE -O2)
-velmarin_warnings(velmarin_pure)
-
-velmarin_embed_assets(velmarin_assets)
+# The layers twice: a checked build of the pure code for the tests, an
+# optimised one for the benchmarks.
+velmarin_embed_assets(velmarin_layer_ui_sources)
+velmarin_add_layers(_checked)
+velmarin_add_layers("")
+foreach(layer IN LISTS velmarin_layers)
+  target_compile_options(velmarin_${layer}_checked PUBLIC ${VELMARIN_SANITIZE} PRIVATE -O1)
+  target_link_options(velmarin_${layer}_checked PUBLIC ${VELMARIN_SANITIZE})
+  target_compile_options(velmarin_${layer} PRIVATE -O2)
+endforeach()
 
 file(GLOB_RECURSE native_tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*_test.cpp")
 list(FILTER native_tests EXCLUDE REGEX "_win_test\\.cpp$")
@@ -28,7 +25,7 @@ add_executable(velmarin_tests ${native_tests} ${native_test_support})
 target_include_directories(velmarin_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 # zlib lets the asset test inflate a PNG to look at its pixels.
 find_package(ZLIB REQUIRED)
-target_link_libraries(velmarin_tests PRIVATE velmarin_pure_checked velmarin_assets gtest gmock gtest_main ZLIB::ZLIB)
+target_link_libraries(velmarin_tests PRIVATE velmarin_app_checked gtest gmock gtest_main ZLIB::ZLIB)
 target_compile_definitions(velmarin_tests PRIVATE VELMARIN_ASSET_DIR="${VELMARIN_ASSETS}")
 velmarin_warnings(velmarin_tests)
 include(GoogleTest)
@@ -44,7 +41,7 @@ if(bench_sources)
   # The edit box's benchmark drives the control through the tests' fake window.
   add_executable(velmarin_bench ${bench_sources} "${CMAKE_SOURCE_DIR}/tests/support/fake_host.cpp"
                  "${CMAKE_SOURCE_DIR}/tests/support/kit_harness.cpp")
-  target_link_libraries(velmarin_bench PRIVATE velmarin_pure velmarin_assets benchmark::benchmark PkgConfig::PIXMAN)
+  target_link_libraries(velmarin_bench PRIVATE velmarin_app benchmark::benchmark PkgConfig::PIXMAN)
   target_include_directories(velmarin_bench PRIVATE "${CMAKE_SOURCE_DIR}/bench" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(velmarin_bench PRIVATE -O2)
   target_compile_definitions(velmarin_bench PRIVATE VELMARIN_ASSET_DIR="${VELMARIN_ASSETS}")

@@ -1,17 +1,18 @@
 # Windows build: velmarin.exe, and the tests of the Win32 glue, run under Wine.
 set(velmarin_system_libs gdiplus imm32 msimg32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid gdi32 user32 kernel32)
 
-velmarin_embed_assets(velmarin_assets)
-
-add_library(velmarin_core STATIC ${velmarin_pure_sources} ${velmarin_win_sources})
-target_include_directories(velmarin_core PUBLIC "${VELMARIN_SRC}")
-target_compile_definitions(velmarin_core PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_compile_options(velmarin_core PRIVATE -O2)
-target_link_libraries(velmarin_core PUBLIC velmarin_assets ${velmarin_system_libs})
-velmarin_warnings(velmarin_core)
+velmarin_embed_assets(velmarin_layer_ui_sources)
+velmarin_add_layers("")
+foreach(layer IN LISTS velmarin_layers)
+  target_compile_options(velmarin_${layer} PRIVATE -O2)
+endforeach()
+# What every layer's glue assumes of windows.h, and the system's libraries,
+# which the linker then takes after all of the program's own.
+target_compile_definitions(velmarin_base PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(velmarin_base PUBLIC ${velmarin_system_libs})
 
 add_executable(velmarin WIN32 "${VELMARIN_ENTRY}" "${CMAKE_SOURCE_DIR}/assets/velmarin.rc")
-target_link_libraries(velmarin PRIVATE velmarin_core)
+target_link_libraries(velmarin PRIVATE velmarin_app)
 set_target_properties(velmarin PROPERTIES OUTPUT_NAME velmarin)
 velmarin_warnings(velmarin)
 
@@ -20,7 +21,7 @@ add_executable(velmarin_clipboard_bench "${CMAKE_SOURCE_DIR}/bench/clipboard_roa
   "${CMAKE_SOURCE_DIR}/tests/support/clipboard_fill_win.cpp")
 target_include_directories(velmarin_clipboard_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 target_compile_definitions(velmarin_clipboard_bench PRIVATE VELMARIN_EXE_NAME="velmarin.exe")
-target_link_libraries(velmarin_clipboard_bench PRIVATE velmarin_core)
+target_link_libraries(velmarin_clipboard_bench PRIVATE velmarin_app)
 velmarin_warnings(velmarin_clipboard_bench)
 
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
@@ -29,7 +30,7 @@ file(GLOB_RECURSE win_test_support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/
 if(win_tests)
   add_executable(velmarin_win_tests ${win_tests} ${win_test_support})
   target_include_directories(velmarin_win_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(velmarin_win_tests PRIVATE velmarin_core gtest gmock gtest_main)
+  target_link_libraries(velmarin_win_tests PRIVATE velmarin_app gtest gmock gtest_main)
   velmarin_warnings(velmarin_win_tests)
   # The tests that start the program itself need it built first.
   add_dependencies(velmarin_win_tests velmarin)
