@@ -165,7 +165,8 @@ class WindowHost {
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;
   virtual void FocusWindow() = 0;  // give the window the keyboard focus
-  virtual void RequestClose() = 0;     // WM_CLOSE
+  // Posts WM_CLOSE: the window may go only once the caller has returned.
+  virtual void RequestClose() = 0;
   virtual void RequestMinimise() = 0;  // WM_SYSCOMMAND SC_MINIMIZE
   // A left press at this window point starts the system's move (hit code
   // HTCAPTION) or sizing (HTLEFT..HTBOTTOMRIGHT) loop.

@@ -271,7 +271,9 @@ void KitWindowHost::FocusWindow() {
 }
 
 void KitWindowHost::RequestClose() {
-  if (hwnd_) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  // Posted: closing destroys the window and its controls, and the control
+  // that asked is still on the stack.
+  if (hwnd_) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void KitWindowHost::RequestMinimise() {

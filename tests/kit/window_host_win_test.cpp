@@ -293,7 +293,9 @@ TEST_F(WindowHostTest, ClipboardTextIsCodePage936) {
 
 TEST_F(WindowHostTest, TheHostEndsWithItsWindow) {
   Show();
-  host_->RequestClose();  // WM_CLOSE: the default handling destroys the window
+  host_->RequestClose();
+  EXPECT_TRUE(IsWindow(window_)) << "the close is posted, not sent";
+  PumpMessages();  // WM_CLOSE: the default handling destroys the window
   EXPECT_FALSE(IsWindow(window_));
   EXPECT_EQ(KitWindowHost::Find(window_), nullptr);
   EXPECT_EQ(KitWindowHost::For(nullptr, nullptr), nullptr);

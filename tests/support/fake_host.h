@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class FakeWindowHost : public kit::WindowHost {
   void CaptureMouse() override { ++captures; }
   void ReleaseMouse() override { ++releases; }
   void FocusWindow() override { ++focus_requests; }
+  // Posted, as the window host does: nothing closes until DeliverPostedCloses.
   void RequestClose() override { ++close_requests; }
   void RequestMinimise() override { ++minimise_requests; }
   void BeginSystemDrag(int hit_code) override { drags.push_back(hit_code); }
@@ -27,12 +29,16 @@ class FakeWindowHost : public kit::WindowHost {
   std::uint32_t Milliseconds() override { return now_ms; }
 
   bool TimerRunning(kit::TimerId id) const { return timers.count(id) != 0; }
+  // The message loop's turn: each close posted and not yet delivered runs on_close.
+  void DeliverPostedCloses();
 
   std::vector<kit::Rect> presented;
   std::map<kit::TimerId, int> timers;  // running timers and their periods
   std::vector<kit::TimerId> stopped;
   int captures = 0, releases = 0, focus_requests = 0;
   int close_requests = 0, minimise_requests = 0;
+  int closes_delivered = 0;
+  std::function<void()> on_close;  // what the window's closing does
   std::vector<int> drags;
   std::string clipboard;
   std::uint32_t now_ms = 0;
