@@ -173,7 +173,6 @@ class WindowHost {
   virtual void BeginSystemDrag(int hit_code) = 0;
   virtual std::string ClipboardText() = 0;  // code page 936; empty when none
   virtual void SetClipboardText(std::string_view cp936) = 0;
-  virtual std::uint32_t Milliseconds() = 0;
 };
 
 struct KitServices {

@@ -298,6 +298,4 @@ void KitWindowHost::SetClipboardText(std::string_view cp936) {
   if (hwnd_) WriteClipboardText(hwnd_, cp936);
 }
 
-std::uint32_t KitWindowHost::Milliseconds() { return GetTickCount(); }
-
 }  // namespace velmarin::kit

@@ -52,7 +52,6 @@ class KitWindowHost final : public WindowHost {
   void BeginSystemDrag(int hit_code) override;
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view cp936) override;
-  std::uint32_t Milliseconds() override;
 
  private:
   friend struct std::default_delete<KitWindowHost>;

@@ -1,7 +1,6 @@
 // A window host with no window: it records what the kit asks of it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,7 +25,6 @@ class FakeWindowHost : public kit::WindowHost {
   void BeginSystemDrag(int hit_code) override { drags.push_back(hit_code); }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(std::string_view cp936) override { clipboard = cp936; }
-  std::uint32_t Milliseconds() override { return now_ms; }
 
   bool TimerRunning(kit::TimerId id) const { return timers.count(id) != 0; }
   // The message loop's turn: each close posted and not yet delivered runs on_close.
@@ -41,7 +39,6 @@ class FakeWindowHost : public kit::WindowHost {
   std::function<void()> on_close;  // what the window's closing does
   std::vector<int> drags;
   std::string clipboard;
-  std::uint32_t now_ms = 0;
 };
 
 }  // namespace velmarin::test
