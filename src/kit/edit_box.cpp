@@ -54,10 +54,6 @@ constexpr int kMinThumb = 16;
 // The menu's captions: the kit's usual face, smaller than the text's.
 constexpr int kMenuFontSize = 14;
 
-Pixel FromArgb(std::uint32_t argb) {
-  return PremultipliedPixel(argb >> 24, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
-
 // Blends one colour over a rectangle of the picture.
 void BlendRect(PixmapView picture, const Rect& r, Pixel colour) {
   const Rect clipped = r.intersect(picture.bounds());
@@ -534,7 +530,7 @@ void EditBox::Render(PixmapView picture) {
   TextPainter* painter = window_.services().text;
   const int line_height = LineHeight();
   const Rect area = TextArea();
-  const Pixel selection = FromArgb(selection_colour_);
+  const Pixel selection = PremultipliedFromArgb(selection_colour_);
   const std::size_t sel_start = model_.selection_start(), sel_end = model_.selection_end();
   auto x_of = [&](const EditLine& line, std::size_t pos) {
     return kPadding + PixelsOf(XOf(text, line, pos, advance));
@@ -570,7 +566,8 @@ void EditBox::Render(PixmapView picture) {
     const int y = kPadding + row * line_height;
     if (row >= 0 && y < area.bottom()) {
       const int x = x_of(lines[caret_line], model_.caret());
-      BlendRect(picture, {x, y, 1, std::min(line_height, area.bottom() - y)}, FromArgb(caret_colour_));
+      BlendRect(picture, {x, y, 1, std::min(line_height, area.bottom() - y)},
+                PremultipliedFromArgb(caret_colour_));
     }
   }
   if (bar_shown_) DrawScrollBar(picture);

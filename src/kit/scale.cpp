@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kit/floor_div.h"
 #include "kit/scale_passes.h"
 #include "kit/simd.h"
 
 namespace velmarin::kit {
 namespace {
-
-long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Output i's centre sits at (i + 0.5) * src / dst - 0.5 in source pixels;
 // all in integers (units of 1 / 2dst) so that every build gets the same taps.

@@ -7,15 +7,8 @@
 #include <imm.h>
 
 #include "kit/clipboard_text_win.h"
+#include "kit/simd.h"
 #include "kit/system_menu_win.h"
-
-// Windows keeps the stack only 4-byte aligned on 32-bit x86; code that
-// Windows calls back into may run SSE2 code and needs it realigned.
-#if defined(__i386__)
-#define VELMARIN_WINDOWS_ENTRY __attribute__((force_align_arg_pointer))
-#else
-#define VELMARIN_WINDOWS_ENTRY
-#endif
 
 namespace velmarin::kit {
 namespace {
@@ -74,7 +67,7 @@ void KitWindowHost::Detach() {
   hwnd_ = nullptr;
 }
 
-VELMARIN_WINDOWS_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UINT message,
+VELMARIN_ALIGNED_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UINT message,
                                                                  WPARAM wparam, LPARAM lparam) {
   KitWindowHost* host = Find(window);
   if (!host) return DefWindowProcW(window, message, wparam, lparam);
