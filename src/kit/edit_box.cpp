@@ -250,7 +250,17 @@ void EditBox::RunCommand(int command) {
       Edited(done);
       return;
     }
-    case kEditPaste: Edited(model_.Paste(window_.host().ClipboardText())); return;
+    case kEditPaste: {
+      // Rather than '?' in place of what the code page cannot hold, no paste.
+      bool lossy = false;
+      const std::string text = window_.host().ClipboardText(&lossy);
+      if (lossy) {
+        window_.host().ShowNotice(kPasteNotHeldNotice);
+        return;
+      }
+      Edited(model_.Paste(text));
+      return;
+    }
     case kEditUndo: Edited(model_.Undo()); return;
     default: return;
   }
@@ -416,7 +426,7 @@ void EditBox::OpenMenu(int x, int y) {
   }());
   const PixmapView surface = window_.compositor().surface();
   const Rect bounds = surface.empty() ? Rect{0, 0, place().right(), place().bottom()} : surface.bounds();
-  menu_.Open(EditMenuItems(model_, !window_.host().ClipboardText().empty()), place().x + x, place().y + y,
+  menu_.Open(EditMenuItems(model_, !window_.host().ClipboardText(nullptr).empty()), place().x + x, place().y + y,
              bounds, menu_advances_);
   menu_layer_ = &window_.compositor().AddLayer(menu_.place());
   menu_layer_->picture = Pixmap(menu_.place().w, menu_.place().h);

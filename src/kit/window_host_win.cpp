@@ -9,6 +9,7 @@
 #include "kit/clipboard_text_win.h"
 #include "kit/simd.h"
 #include "kit/system_menu_win.h"
+#include "runtime/form_runtime.h"
 
 namespace velmarin::kit {
 namespace {
@@ -285,10 +286,15 @@ void KitWindowHost::BeginSystemDrag(int hit_code) {
   SendMessageW(hwnd_, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit_code), MAKELPARAM(at.x, at.y));
 }
 
-std::string KitWindowHost::ClipboardText() { return hwnd_ ? ReadClipboardText(hwnd_) : std::string(); }
+std::string KitWindowHost::ClipboardText(bool* lossy) {
+  if (lossy) *lossy = false;
+  return hwnd_ ? ReadClipboardText(hwnd_, lossy) : std::string();
+}
 
 void KitWindowHost::SetClipboardText(std::string_view cp936) {
   if (hwnd_) WriteClipboardText(hwnd_, cp936);
 }
+
+void KitWindowHost::ShowNotice(std::string_view cp936) { runtime::ShowNotice(cp936); }
 
 }  // namespace velmarin::kit

@@ -23,8 +23,12 @@ class FakeWindowHost : public kit::WindowHost {
   void RequestClose() override { ++close_requests; }
   void RequestMinimise() override { ++minimise_requests; }
   void BeginSystemDrag(int hit_code) override { drags.push_back(hit_code); }
-  std::string ClipboardText() override { return clipboard; }
+  std::string ClipboardText(bool* lossy) override {
+    if (lossy) *lossy = clipboard_lossy;
+    return clipboard;
+  }
   void SetClipboardText(std::string_view cp936) override { clipboard = cp936; }
+  void ShowNotice(std::string_view cp936) override { notices.emplace_back(cp936); }
 
   bool TimerRunning(kit::TimerId id) const { return timers.count(id) != 0; }
   // The message loop's turn: each close posted and not yet delivered runs on_close.
@@ -39,6 +43,8 @@ class FakeWindowHost : public kit::WindowHost {
   std::function<void()> on_close;  // what the window's closing does
   std::vector<int> drags;
   std::string clipboard;
+  bool clipboard_lossy = false;  // the text had characters code page 936 cannot hold
+  std::vector<std::string> notices;
 };
 
 }  // namespace velmarin::test
