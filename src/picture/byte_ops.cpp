@@ -14,6 +14,11 @@ void PokeValue(std::uint32_t value, std::uint8_t* address) {
   for (int i = 0; i < 4; ++i) address[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+void PokeUInt16(std::uint32_t value, std::uint8_t* address) {
+  address[0] = static_cast<std::uint8_t>(value);
+  address[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 ByteArray UInt32ToBytes(std::uint32_t value) {
   ByteArray bytes = ZeroFilledBytes(4);
   PokeValue(value, bytes.data());

@@ -27,6 +27,8 @@ ByteArray ZeroFilledBytes(long long n);
 
 // The value's 4 bytes, least significant first, written at `address`.
 void PokeValue(std::uint32_t value, std::uint8_t* address);
+// The low 2 bytes of the value, least significant first, written at `address`.
+void PokeUInt16(std::uint32_t value, std::uint8_t* address);
 
 // 4 new bytes holding the value, least significant first (-12 gives F4 FF FF FF).
 ByteArray UInt32ToBytes(std::uint32_t value);

@@ -5,31 +5,23 @@
 #include <cstring>
 
 #include "kit/pixels/picture_header.h"
+#include "picture/byte_ops.h"
 
 namespace velmarin::picture {
 namespace {
-
-void Put16(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-void Put32(std::uint8_t* at, std::uint32_t value) {
-  Put16(at, value & 0xFFFF);
-  Put16(at + 2, value >> 16);
-}
 
 void WriteHeaders(std::uint8_t* out, int width, int height, std::size_t image_bytes) {
   std::memset(out, 0, kCapturedBmpHeaderBytes);
   out[0] = 'B';
   out[1] = 'M';
-  Put32(out + 2, static_cast<std::uint32_t>(kCapturedBmpHeaderBytes + image_bytes));
-  Put32(out + 10, kCapturedBmpHeaderBytes);
-  Put32(out + 14, 40);
-  Put32(out + 18, static_cast<std::uint32_t>(width));
-  Put32(out + 22, static_cast<std::uint32_t>(height));
-  Put16(out + 26, 1);
-  Put16(out + 28, 24);
-  Put32(out + 34, static_cast<std::uint32_t>(image_bytes));
+  PokeValue(static_cast<std::uint32_t>(kCapturedBmpHeaderBytes + image_bytes), out + 2);
+  PokeValue(kCapturedBmpHeaderBytes, out + 10);
+  PokeValue(40, out + 14);
+  PokeValue(static_cast<std::uint32_t>(width), out + 18);
+  PokeValue(static_cast<std::uint32_t>(height), out + 22);
+  PokeUInt16(1, out + 26);
+  PokeUInt16(24, out + 28);
+  PokeValue(static_cast<std::uint32_t>(image_bytes), out + 34);
 }
 
 // The colour bytes of `count` pixels, 3 each. Four pixels at a time go out as

@@ -52,7 +52,7 @@ bool PhotoChanges(HWND window, const ScreenShot& before) {
 TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   // Each picture turns the quarters on by one place, so every click must show a change.
   const Colour colours[4] = {kRed, kGreen, kBlue, kYellow};
   struct Source {
@@ -80,8 +80,7 @@ TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
     const ScreenShot before(program.window());
     ClickImportFromClipboard(program.window());
     ASSERT_TRUE(PhotoChanges(program.window(), before)) << source.what;
-    Sleep(100);
-    const ScreenShot after(program.window());
+    const ScreenShot after = test::SettledScreen(program.window(), kPhotoArea);
     EXPECT_EQ(Seen(after.at(kTopLeft.x, kTopLeft.y)), Named(tl)) << source.what;
     EXPECT_EQ(Seen(after.at(kTopRight.x, kTopRight.y)), Named(tr)) << source.what;
     EXPECT_EQ(Seen(after.at(kBottomRight.x, kBottomRight.y)), Named(br)) << source.what;
@@ -94,7 +93,7 @@ TEST(ClipboardImport, ShowsEachPictureAnotherProgramPutThere) {
 TEST(ClipboardImport, KeepsThePhotoAndSaysWhyWhenThereIsNoPicture) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   const ScreenShot before(program.window());
   // A click gives the program's message box with `text`, and the photo stays.
   const auto expect_notice = [&](const wchar_t* text) {
@@ -102,8 +101,7 @@ TEST(ClipboardImport, KeepsThePhotoAndSaysWhyWhenThereIsNoPicture) {
     const test::Notice notice = test::ReadAndCloseNotice(program);
     EXPECT_EQ(notice.caption, L"信息：");
     EXPECT_EQ(notice.text, text);
-    Sleep(200);
-    EXPECT_TRUE(ScreenShot(program.window()).SameArea(before, kPhotoArea));
+    EXPECT_TRUE(test::SettledScreen(program.window(), kPhotoArea).SameArea(before, kPhotoArea));
   };
   ASSERT_TRUE(test::PutTextOnClipboard("just some text"));
   expect_notice(L"剪辑板里没有图片，照片没有更换。请先复制一张图片！");

@@ -87,7 +87,7 @@ constexpr RECT kSlider{620, 56, 816, 88};
 TEST(Program, MenuSelectAllThenCutEmptiesTheCaption) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   ASSERT_GT(WhitePixels(ScreenShot(program.window()), kCaptionFirstLine), 20) << "the caption shows its text";
   User user(program.window());
   const RECT menu_area{568, 176, 828, 420};
@@ -97,8 +97,8 @@ TEST(Program, MenuSelectAllThenCutEmptiesTheCaption) {
     ASSERT_TRUE(WaitForChange(program.window(), before, menu_area)) << "the menu opened";
     user.Click(640, 200 + item_y);
   }
-  Sleep(300);
-  EXPECT_EQ(WhitePixels(ScreenShot(program.window()), kCaptionFirstLine), 0) << "the caption is empty";
+  EXPECT_TRUE(test::WaitFor([&] { return WhitePixels(ScreenShot(program.window()), kCaptionFirstLine) == 0; }))
+      << "the caption is empty";
 }
 
 TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
@@ -107,13 +107,12 @@ TEST(Program, APasteScrollsToTheCaretAndTheWheelScrollsBackButNotTheSlider) {
   ASSERT_TRUE(test::PutTextOnClipboard(text));
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   User user(program.window());
   const ScreenShot before(program.window());
   PasteOverTheEditText(user);
   ASSERT_TRUE(WaitForChange(program.window(), before, kEditBox));
-  Sleep(100);  // the repaint tick after the last key
-  const ScreenShot pasted(program.window());
+  const ScreenShot pasted = test::SettledScreen(program.window(), kEditBox);  // after the last key's repaint
   const int bottom = ThumbTop(pasted);
   EXPECT_GT(bottom, 350) << "the thumb stands at the end of the track";
   for (int i = 0; i < 5; ++i) user.Wheel(true);
@@ -135,11 +134,11 @@ TEST(Program, KeystrokeTimesInALongAndAShortText) {
     ASSERT_TRUE(test::PutTextOnClipboard(text));
     RunningProgram program;
     ASSERT_TRUE(program.window());
-    Sleep(800);
+    ASSERT_TRUE(test::WaitUntilShown(program));
     User user(program.window());
     PasteOverTheEditText(user);
     for (int i = 0; i < 20; ++i) user.Key(VK_UP);
-    Sleep(300);
+    test::SettledScreen(program.window(), kEditBox);
     // The character, then the repaint tick that puts it on the screen.
     constexpr int kKeys = 20;
     const auto start = std::chrono::steady_clock::now();
@@ -157,7 +156,7 @@ TEST(Program, KeystrokeTimesInALongAndAShortText) {
 TEST(Program, OpensOnceCentredAt828x701) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(300);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   EXPECT_EQ(program.windows_seen(), 1);
   RECT r;
   GetWindowRect(program.window(), &r);
@@ -175,7 +174,7 @@ TEST(Program, OpensOnceCentredAt828x701) {
 TEST(Program, ShowsTheSkinAndThePanel) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   const ScreenShot shot(program.window());
   EXPECT_TRUE(Bluish(shot.at(300, 20))) << "title band";
   EXPECT_TRUE(White(shot.at(700, 470))) << "body between the edit box and the logo";
@@ -190,18 +189,17 @@ TEST(Program, ShowsTheSkinAndThePanel) {
 TEST(Program, AnimatesOnlyTheLogo) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   const ScreenShot before(program.window());
-  Sleep(100);
+  EXPECT_TRUE(WaitForChange(program.window(), before, {565, 549, 819, 667})) << "the logo moved on";
   const ScreenShot after(program.window());
-  EXPECT_FALSE(before.SameArea(after, {565, 549, 819, 667})) << "the logo moved on";
   EXPECT_TRUE(before.SameArea(after, {0, 0, 560, 701})) << "the rest stays as it was";
 }
 
 TEST(Program, CloseButtonEndsWithExitCodeZero) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(300);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   const LPARAM at = MAKELPARAM(802, 24);  // the close button, right of the minimise button
   PostMessageA(program.window(), WM_MOUSEMOVE, 0, at);
   PostMessageA(program.window(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -212,14 +210,12 @@ TEST(Program, CloseButtonEndsWithExitCodeZero) {
 TEST(Program, MinimisedKeepsRunningAndComesBack) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
-  Sleep(300);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   SendMessageA(program.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  Sleep(300);
-  EXPECT_TRUE(IsIconic(program.window()));
+  EXPECT_TRUE(test::WaitFor([&] { return IsIconic(program.window()) != FALSE; }));
   EXPECT_EQ(program.ExitCode(0), static_cast<DWORD>(STILL_ACTIVE));
   SendMessageA(program.window(), WM_SYSCOMMAND, SC_RESTORE, 0);
-  Sleep(300);
-  EXPECT_FALSE(IsIconic(program.window()));
+  EXPECT_TRUE(test::WaitFor([&] { return !IsIconic(program.window()); }));
   PostMessageA(program.window(), WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitCode(5000), 0u);
 }
@@ -230,7 +226,7 @@ TEST(Program, MenuKeysLeaveTheSkinAsComposedAndAltF4Closes) {
   RunningProgram program;
   ASSERT_TRUE(program.window());
   User user(program.window());
-  Sleep(800);
+  ASSERT_TRUE(test::WaitUntilShown(program));
   const ScreenShot before(program.window());
   const RECT still{0, 0, 560, 701};  // all but the animated logo
 

@@ -8,4 +8,11 @@ void FakeWindowHost::StopTimer(kit::TimerId id) {
   stopped.push_back(id);
 }
 
+void FakeWindowHost::DeliverPostedCloses() {
+  while (closes_delivered < close_requests) {
+    ++closes_delivered;
+    if (on_close) on_close();
+  }
+}
+
 }  // namespace velmarin::test

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/gdi_win.h"
@@ -55,6 +56,11 @@ class RunningProgram {
   HWND window() const { return window_; }
   DWORD id() const { return process_.dwProcessId; }
   int windows_seen() const { return windows_seen_; }
+
+  // Whether the program has started and waits for input with none pending.
+  bool WaitUntilIdle(DWORD wait_ms = 10000) const {
+    return process_.hProcess && WaitForInputIdle(process_.hProcess, wait_ms) == 0;
+  }
 
   // The exit code once the process has ended within the time, else STILL_ACTIVE.
   DWORD ExitCode(DWORD wait_ms) const {
@@ -246,5 +252,28 @@ class ScreenShot {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::vector<DWORD> pixels_;
 };
+
+// The screen over `area` once it stopped changing: alike at four looks in a
+// row over 60 ms and more (or the last look when the time is up).
+inline ScreenShot SettledScreen(HWND window, RECT area, int ms = 5000) {
+  ScreenShot last(window);
+  int alike = 0;
+  WaitFor(
+      [&] {
+        ScreenShot next(window);
+        alike = next.SameArea(last, area) ? alike + 1 : 0;
+        last = std::move(next);
+        return alike >= 3;
+      },
+      ms);
+  return last;
+}
+
+// The program started, idle and drawn: all but its animated logo has stopped changing.
+inline bool WaitUntilShown(const RunningProgram& program) {
+  if (!program.window() || !program.WaitUntilIdle()) return false;
+  SettledScreen(program.window(), {0, 0, 560, 701});
+  return true;
+}
 
 }  // namespace velmarin::test

@@ -66,7 +66,7 @@ void BlendQuads(Pixel* dst, const Pixel* under, const Pixel* src, int count, uns
 
 }  // namespace
 
-VELMARIN_SSE2_ENTRY void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const Pixel* src, int count,
+VELMARIN_ALIGNED_ENTRY void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const Pixel* src, int count,
                                            unsigned alpha) {
   const unsigned k = alpha & 0xFF;
   if (count <= 0) return;
@@ -87,7 +87,7 @@ VELMARIN_SSE2_ENTRY void BlendSpanOntoSse2(Pixel* dst, const Pixel* under, const
   for (int i = body; i < count; ++i) dst[i] = BlendPixel(under[i], src[i], k);
 }
 
-VELMARIN_SSE2_ENTRY void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
+VELMARIN_ALIGNED_ENTRY void BlendSpanSse2(Pixel* dst, const Pixel* src, int count, unsigned alpha) {
   BlendSpanOntoSse2(dst, dst, src, count, alpha);
 }
 

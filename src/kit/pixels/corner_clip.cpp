@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "kit/pixels/blend_pixel.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -39,11 +41,6 @@ class Shape {
   bool ellipse_;
 };
 
-Pixel Fade(Pixel p, unsigned k) {
-  return MakePixel(MulDiv255(PixelA(p), k), MulDiv255(PixelR(p), k), MulDiv255(PixelG(p), k),
-                   MulDiv255(PixelB(p), k));
-}
-
 }  // namespace
 
 void ClipCorners(PixmapView picture, int radius) {
@@ -53,7 +50,7 @@ void ClipCorners(PixmapView picture, int radius) {
     Pixel* row = picture.row(y);
     for (int x = 0; x < picture.width; ++x) {
       const int n = shape.Coverage(x, y);
-      if (n < 16) row[x] = Fade(row[x], (n * 255 + 8) / 16);
+      if (n < 16) row[x] = ScalePixel(row[x], (n * 255 + 8) / 16);
     }
   }
 }

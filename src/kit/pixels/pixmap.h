@@ -36,6 +36,11 @@ constexpr Pixel PremultipliedPixel(unsigned a, unsigned r, unsigned g, unsigned 
   return MakePixel(a, MulDiv255(r, a), MulDiv255(g, a), MulDiv255(b, a));
 }
 
+// A straight 0xAARRGGBB colour, as the program gives it, as a premultiplied pixel.
+constexpr Pixel PremultipliedFromArgb(std::uint32_t argb) {
+  return PremultipliedPixel(argb >> 24, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
 struct ConstPixmapView {
   const Pixel* pixels = nullptr;
   int width = 0, height = 0, stride = 0;

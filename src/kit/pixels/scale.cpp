@@ -7,11 +7,10 @@
 
 #include "kit/pixels/scale_passes.h"
 #include "kit/pixels/simd.h"
+#include "kit/pixels/floor_div.h"
 
 namespace velmarin::kit {
 namespace {
-
-long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Output i's centre sits at (i + 0.5) * src / dst - 0.5 in source pixels;
 // all in integers (units of 1 / 2dst) so that every build gets the same taps.

@@ -60,7 +60,7 @@ inline __m128i RowSums(const std::int16_t* mid, const int* index, const std::int
 
 }  // namespace
 
-VELMARIN_SSE2_ENTRY void ColumnPassSse2(const Pixel* const* rows, const std::int16_t* weight, int taps,
+VELMARIN_ALIGNED_ENTRY void ColumnPassSse2(const Pixel* const* rows, const std::int16_t* weight, int taps,
                                         int width, std::int16_t* mid) {
   int x = 0;
   for (; x + 4 <= width; x += 4) {
@@ -72,7 +72,7 @@ VELMARIN_SSE2_ENTRY void ColumnPassSse2(const Pixel* const* rows, const std::int
   ColumnPassScalar(rows, weight, taps, x, width, mid);
 }
 
-VELMARIN_SSE2_ENTRY void RowPassSse2(const std::int16_t* mid, const AxisTaps& taps, int count, Pixel* out) {
+VELMARIN_ALIGNED_ENTRY void RowPassSse2(const std::int16_t* mid, const AxisTaps& taps, int count, Pixel* out) {
   int i = 0;
   if (taps.identity) {
     // The weighted sum is mid << kWeightBits, so its rounding comes down to

@@ -1,4 +1,4 @@
-// Which instruction set the kernels run on, and what an SSE2 entry point needs.
+// Which instruction set the kernels run on, and what an entry point that may run SSE2 code needs.
 #pragma once
 
 namespace velmarin::kit {
@@ -9,11 +9,12 @@ bool UseSse2Kernels();
 
 }  // namespace velmarin::kit
 
-// 32-bit Windows keeps the stack only 4-byte aligned, so an SSE2 function that
-// may be reached from a window procedure realigns it on entry before spilling
-// 16-byte vectors. Elsewhere the ABI already guarantees 16 bytes.
+// 32-bit Windows keeps the stack only 4-byte aligned, so a function that
+// Windows calls back (a window procedure) or an SSE2 function that may be
+// reached from one realigns it on entry before spilling 16-byte vectors.
+// Elsewhere the ABI already guarantees 16 bytes.
 #if defined(__i386__)
-#define VELMARIN_SSE2_ENTRY __attribute__((force_align_arg_pointer))
+#define VELMARIN_ALIGNED_ENTRY __attribute__((force_align_arg_pointer))
 #else
-#define VELMARIN_SSE2_ENTRY
+#define VELMARIN_ALIGNED_ENTRY
 #endif

@@ -17,7 +17,8 @@ using runtime::ClipboardSession;
 using runtime::GlobalLockScope;
 using runtime::GlobalMemory;
 
-std::string ReadClipboardText(HWND owner) {
+std::string ReadClipboardText(HWND owner, bool* lossy) {
+  if (lossy) *lossy = false;
   const ClipboardSession clipboard(owner);
   if (!clipboard.ok()) return {};
   HANDLE handle = GetClipboardData(CF_UNICODETEXT);
@@ -27,7 +28,7 @@ std::string ReadClipboardText(HWND owner) {
   // The block need not hold a terminating zero: never read past its size.
   const std::size_t capacity = GlobalSize(handle) / sizeof(wchar_t);
   const auto* text = static_cast<const wchar_t*>(lock.data());
-  return Cp936FromWide({text, wcsnlen(text, capacity)});
+  return Cp936FromWide({text, wcsnlen(text, capacity)}, lossy);
 }
 
 bool WriteClipboardText(HWND owner, std::string_view cp936) {

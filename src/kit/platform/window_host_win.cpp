@@ -6,16 +6,10 @@
 
 #include <imm.h>
 
+#include "kit/pixels/simd.h"
 #include "kit/platform/clipboard_text_win.h"
 #include "kit/platform/system_menu_win.h"
-
-// Windows keeps the stack only 4-byte aligned on 32-bit x86; code that
-// Windows calls back into may run SSE2 code and needs it realigned.
-#if defined(__i386__)
-#define VELMARIN_WINDOWS_ENTRY __attribute__((force_align_arg_pointer))
-#else
-#define VELMARIN_WINDOWS_ENTRY
-#endif
+#include "runtime/form_runtime.h"
 
 namespace velmarin::kit {
 namespace {
@@ -74,7 +68,7 @@ void KitWindowHost::Detach() {
   hwnd_ = nullptr;
 }
 
-VELMARIN_WINDOWS_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UINT message,
+VELMARIN_ALIGNED_ENTRY LRESULT CALLBACK KitWindowHost::Procedure(HWND window, UINT message,
                                                                  WPARAM wparam, LPARAM lparam) {
   KitWindowHost* host = Find(window);
   if (!host) return DefWindowProcW(window, message, wparam, lparam);
@@ -271,7 +265,9 @@ void KitWindowHost::FocusWindow() {
 }
 
 void KitWindowHost::RequestClose() {
-  if (hwnd_) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  // Posted: closing destroys the window and its controls, and the control
+  // that asked is still on the stack.
+  if (hwnd_) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void KitWindowHost::RequestMinimise() {
@@ -290,12 +286,15 @@ void KitWindowHost::BeginSystemDrag(int hit_code) {
   SendMessageW(hwnd_, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit_code), MAKELPARAM(at.x, at.y));
 }
 
-std::string KitWindowHost::ClipboardText() { return hwnd_ ? ReadClipboardText(hwnd_) : std::string(); }
+std::string KitWindowHost::ClipboardText(bool* lossy) {
+  if (lossy) *lossy = false;
+  return hwnd_ ? ReadClipboardText(hwnd_, lossy) : std::string();
+}
 
 void KitWindowHost::SetClipboardText(std::string_view cp936) {
   if (hwnd_) WriteClipboardText(hwnd_, cp936);
 }
 
-std::uint32_t KitWindowHost::Milliseconds() { return GetTickCount(); }
+void KitWindowHost::ShowNotice(std::string_view cp936) { runtime::ShowNotice(cp936); }
 
 }  // namespace velmarin::kit

@@ -50,9 +50,9 @@ class KitWindowHost final : public WindowHost {
   void RequestClose() override;
   void RequestMinimise() override;
   void BeginSystemDrag(int hit_code) override;
-  std::string ClipboardText() override;
+  std::string ClipboardText(bool* lossy) override;
   void SetClipboardText(std::string_view cp936) override;
-  std::uint32_t Milliseconds() override;
+  void ShowNotice(std::string_view cp936) override;
 
  private:
   friend struct std::default_delete<KitWindowHost>;

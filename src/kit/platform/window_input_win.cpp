@@ -98,7 +98,13 @@ std::optional<TextInput> CharAssembler::Add(WPARAM code_unit) {
   high_surrogate_ = 0;
   TextInput input;
   input.char_code = code;
-  input.cp936 = Cp936FromWide(character);
+  bool lossy = false;
+  input.cp936 = Cp936FromWide(character, &lossy);
+  if (lossy) {
+    // No '?' for a character the text cannot hold: the key is refused.
+    MessageBeep(MB_OK);
+    return std::nullopt;
+  }
   if (input.cp936.empty()) return std::nullopt;
   return input;
 }
@@ -112,7 +118,13 @@ std::string CompositionResult(HWND window) {
   const LONG got = ImmGetCompositionStringW(context.get(), GCS_RESULTSTR, text.data(),
                                             static_cast<DWORD>(text.size() * sizeof(wchar_t)));
   if (got <= 0) return {};
-  return Cp936FromWide({text.data(), static_cast<std::size_t>(got) / sizeof(wchar_t)});
+  bool lossy = false;
+  std::string cp936 = Cp936FromWide({text.data(), static_cast<std::size_t>(got) / sizeof(wchar_t)}, &lossy);
+  if (lossy) {
+    MessageBeep(MB_OK);  // as for a typed character the text cannot hold
+    return {};
+  }
+  return cp936;
 }
 
 }  // namespace velmarin::kit

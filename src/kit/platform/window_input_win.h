@@ -22,7 +22,8 @@ std::optional<KeyInput> TranslateKey(UINT message, WPARAM wparam);
 
 // Typed characters reach the window's (Unicode) procedure as UTF-16 code
 // units, whatever code page the sender used; a character beyond the basic
-// plane comes in two halves, which are put together here.
+// plane comes in two halves, which are put together here. A character that
+// code page 936 cannot hold gives nothing and a beep, not a '?'.
 class CharAssembler {
  public:
   std::optional<TextInput> Add(WPARAM code_unit);
@@ -31,7 +32,8 @@ class CharAssembler {
   wchar_t high_surrogate_ = 0;
 };
 
-// The result string of the window's input-method composition, in code page 936.
+// The result string of the window's input-method composition, in code page
+// 936; empty, with a beep, when a character of it has no code page 936 form.
 std::string CompositionResult(HWND window);
 
 }  // namespace velmarin::kit

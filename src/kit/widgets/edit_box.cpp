@@ -54,10 +54,6 @@ constexpr int kMinThumb = 16;
 // The menu's captions: the kit's usual face, smaller than the text's.
 constexpr int kMenuFontSize = 14;
 
-Pixel FromArgb(std::uint32_t argb) {
-  return PremultipliedPixel(argb >> 24, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
-
 // Blends one colour over a rectangle of the picture.
 void BlendRect(PixmapView picture, const Rect& r, Pixel colour) {
   const Rect clipped = r.intersect(picture.bounds());
@@ -254,7 +250,17 @@ void EditBox::RunCommand(int command) {
       Edited(done);
       return;
     }
-    case kEditPaste: Edited(model_.Paste(window_.host().ClipboardText())); return;
+    case kEditPaste: {
+      // Rather than '?' in place of what the code page cannot hold, no paste.
+      bool lossy = false;
+      const std::string text = window_.host().ClipboardText(&lossy);
+      if (lossy) {
+        window_.host().ShowNotice(kPasteNotHeldNotice);
+        return;
+      }
+      Edited(model_.Paste(text));
+      return;
+    }
     case kEditUndo: Edited(model_.Undo()); return;
     default: return;
   }
@@ -420,7 +426,7 @@ void EditBox::OpenMenu(int x, int y) {
   }());
   const PixmapView surface = window_.compositor().surface();
   const Rect bounds = surface.empty() ? Rect{0, 0, place().right(), place().bottom()} : surface.bounds();
-  menu_.Open(EditMenuItems(model_, !window_.host().ClipboardText().empty()), place().x + x, place().y + y,
+  menu_.Open(EditMenuItems(model_, !window_.host().ClipboardText(nullptr).empty()), place().x + x, place().y + y,
              bounds, menu_advances_);
   menu_layer_ = &window_.compositor().AddLayer(menu_.place());
   menu_layer_->picture = Pixmap(menu_.place().w, menu_.place().h);
@@ -534,7 +540,7 @@ void EditBox::Render(PixmapView picture) {
   TextPainter* painter = window_.services().text;
   const int line_height = LineHeight();
   const Rect area = TextArea();
-  const Pixel selection = FromArgb(selection_colour_);
+  const Pixel selection = PremultipliedFromArgb(selection_colour_);
   const std::size_t sel_start = model_.selection_start(), sel_end = model_.selection_end();
   auto x_of = [&](const EditLine& line, std::size_t pos) {
     return kPadding + PixelsOf(XOf(text, line, pos, advance));
@@ -570,7 +576,8 @@ void EditBox::Render(PixmapView picture) {
     const int y = kPadding + row * line_height;
     if (row >= 0 && y < area.bottom()) {
       const int x = x_of(lines[caret_line], model_.caret());
-      BlendRect(picture, {x, y, 1, std::min(line_height, area.bottom() - y)}, FromArgb(caret_colour_));
+      BlendRect(picture, {x, y, 1, std::min(line_height, area.bottom() - y)},
+                PremultipliedFromArgb(caret_colour_));
     }
   }
   if (bar_shown_) DrawScrollBar(picture);

@@ -16,4 +16,8 @@ enum EditCommand { kEditCut = 1, kEditCopy, kEditPaste, kEditUndo, kEditSelectAl
 // while the text is not empty.
 std::vector<MenuItem> EditMenuItems(const EditModel& model, bool clipboard_has_text);
 
+// Why a paste did not happen: the clipboard's text has characters that code
+// page 936 cannot hold (code page 936).
+extern const char* const kPasteNotHeldNotice;
+
 }  // namespace velmarin::kit

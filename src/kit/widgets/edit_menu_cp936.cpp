@@ -1,7 +1,9 @@
-// The edit box's context menu items (captions in code page 936).
+// The edit box's context menu items and its paste notice (texts in code page 936).
 #include "kit/widgets/edit_menu.h"
 
 namespace velmarin::kit {
+
+const char* const kPasteNotHeldNotice = "剪辑板里的文字含有简体中文编码以外的字符，没有粘贴。";
 
 std::vector<MenuItem> EditMenuItems(const EditModel& model, bool clipboard_has_text) {
   return {

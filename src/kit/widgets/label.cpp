@@ -126,8 +126,7 @@ std::uint32_t Label::TextColour() const {
 }
 
 void Label::Render(PixmapView picture) {
-  const unsigned a = background_ >> 24;
-  picture.fill(PremultipliedPixel(a, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF));
+  picture.fill(PremultipliedFromArgb(background_));
   TextPainter* painter = window_.services().text;
   if (text_.empty() || painter == nullptr || picture.empty()) return;
   // Laid out by the edit box's rules, so the caption breaks where the edit

@@ -165,14 +165,19 @@ class WindowHost {
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;
   virtual void FocusWindow() = 0;  // give the window the keyboard focus
-  virtual void RequestClose() = 0;     // WM_CLOSE
+  // Posts WM_CLOSE: the window may go only once the caller has returned.
+  virtual void RequestClose() = 0;
   virtual void RequestMinimise() = 0;  // WM_SYSCOMMAND SC_MINIMIZE
   // A left press at this window point starts the system's move (hit code
   // HTCAPTION) or sizing (HTLEFT..HTBOTTOMRIGHT) loop.
   virtual void BeginSystemDrag(int hit_code) = 0;
-  virtual std::string ClipboardText() = 0;  // code page 936; empty when none
+  // The clipboard's text in code page 936, empty when none; `lossy`, when
+  // given, tells whether a character had no code page 936 form.
+  virtual std::string ClipboardText(bool* lossy) = 0;
   virtual void SetClipboardText(std::string_view cp936) = 0;
-  virtual std::uint32_t Milliseconds() = 0;
+  // The program's message box with this text (code page 936); the window
+  // takes no input until the user closes it.
+  virtual void ShowNotice(std::string_view cp936) = 0;
 };
 
 struct KitServices {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "kit/pixels/floor_div.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -10,12 +12,6 @@ std::int64_t Clamp64(std::int64_t value, std::int64_t minimum, std::int64_t maxi
   if (value < minimum) value = minimum;
   if (value > maximum) value = maximum;
   return value;
-}
-
-// Division rounded towards minus infinity; the divisor is positive.
-std::int64_t FloorDiv(std::int64_t numerator, std::int64_t divisor) {
-  const std::int64_t q = numerator / divisor;
-  return (numerator % divisor != 0 && numerator < 0) ? q - 1 : q;
 }
 
 }  // namespace

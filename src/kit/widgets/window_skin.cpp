@@ -209,7 +209,8 @@ void WindowSkin::OnMouse(const MouseInput& input) {
     default: return;
   }
   if (hot_ != hot_before || held_ != held_before) Repaint();
-  // Last: closing may destroy the window, and this control with it.
+  // Last: minimising re-enters the window's procedure before it returns (the
+  // close is only posted, so the window outlives this call).
   if (clicked == CaptionButton::Minimise) window_.host().RequestMinimise();
   if (clicked == CaptionButton::Close) window_.host().RequestClose();
 }

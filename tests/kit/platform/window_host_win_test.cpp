@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -250,6 +251,8 @@ TEST_F(WindowHostTest, KeysAndCharactersReachTheFocusedControl) {
   SendMessageW(window_, WM_KEYDOWN, VK_LEFT, 0);
   SendMessageW(window_, WM_KEYUP, VK_LEFT, 0);
   SendMessageW(window_, WM_CHAR, 'a', 0);
+  SendMessageW(window_, WM_CHAR, 0xD83D, 0);  // U+1F600, which code page 936 cannot hold: nothing
+  SendMessageW(window_, WM_CHAR, 0xDE00, 0);
   SendMessageW(window_, WM_CHAR, 0x900F, 0);  // 透, sent as UTF-16
   // 明 from an ANSI sender: a lead and a trail byte in two messages.
   PostMessageA(window_, WM_CHAR, 0xC3, 0);
@@ -285,15 +288,34 @@ TEST_F(WindowHostTest, KitTimersTickTheirControl) {
 TEST_F(WindowHostTest, ClipboardTextIsCodePage936) {
   const std::string opacity = "\xCD\xB8\xC3\xF7\xB6\xC8\xA3\xBA";  // 透明度：
   host_->SetClipboardText(opacity);
-  EXPECT_EQ(host_->ClipboardText(), opacity);
+  bool lossy = true;
+  EXPECT_EQ(host_->ClipboardText(&lossy), opacity);
+  EXPECT_FALSE(lossy);
   ASSERT_TRUE(OpenClipboard(window_));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
   CloseClipboard();
 }
 
+TEST_F(WindowHostTest, ClipboardTextSaysWhenCodePage936CannotHoldIt) {
+  constexpr wchar_t kText[] = L"a\U0001F600b";  // a character beyond code page 936
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof kText);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), kText, sizeof kText);
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(window_));
+  EmptyClipboard();
+  if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  CloseClipboard();
+  bool lossy = false;
+  host_->ClipboardText(&lossy);
+  EXPECT_TRUE(lossy);
+}
+
 TEST_F(WindowHostTest, TheHostEndsWithItsWindow) {
   Show();
-  host_->RequestClose();  // WM_CLOSE: the default handling destroys the window
+  host_->RequestClose();
+  EXPECT_TRUE(IsWindow(window_)) << "the close is posted, not sent";
+  PumpMessages();  // WM_CLOSE: the default handling destroys the window
   EXPECT_FALSE(IsWindow(window_));
   EXPECT_EQ(KitWindowHost::Find(window_), nullptr);
   EXPECT_EQ(KitWindowHost::For(nullptr, nullptr), nullptr);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/kit_harness.h"
 #include "support/picture_fakes.h"
 
@@ -100,6 +103,14 @@ TEST_F(EditBoxTest, ClipboardKeysAndUndo) {
   EXPECT_EQ(harness.events.events.size(), 4u);  // cut, paste, undo, delete
   Key(key::kLeft);
   EXPECT_EQ(harness.events.events.size(), 4u);
+
+  // A text with characters code page 936 cannot hold is not pasted as '?': a notice says why.
+  harness.host.clipboard = "a?b";
+  harness.host.clipboard_lossy = true;
+  Key('V', kControl);
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(harness.events.events.size(), 4u);
+  EXPECT_EQ(harness.host.notices, std::vector<std::string>{kPasteNotHeldNotice});
 }
 
 TEST_F(EditBoxTest, ShowsItsCaretOnlyWithTheFocusAndItsSelectionBehindTheText) {
