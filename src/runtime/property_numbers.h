@@ -20,8 +20,8 @@ enum CommonProperty : int {
   kVisibleProperty = 5,
   kDisabledProperty = 6,
   kCursor = 7,
-  kFirstKindProperty = 8,
 };
+inline constexpr int kFirstKindProperty = 8;
 
 // The runtime's open-file dialog.
 struct CommonDlgProperty {

@@ -1,4 +1,5 @@
-// What every kit control shares: its layer, its render and its road to the runtime's events.
+// What every kit control shares: its layer, its render, its road to the
+// runtime's events, and the properties every kind handles alike.
 #include "kit/widgets/kit_control.h"
 
 namespace velmarin::kit {
@@ -10,14 +11,19 @@ Rect DefinedPlace(const runtime::ControlDef* def) {
 
 }  // namespace
 
-KitControl::KitControl(KitWindow& window, const runtime::ControlContext& context)
+KitControl::KitControl(KitWindow& window, const runtime::ControlContext& context,
+                       std::span<const SharedProperty> shared)
     : window_(window),
       layer_(&window.compositor().AddLayer(DefinedPlace(context.def))),
       window_id_(context.window_id),
       control_id_(context.def ? context.def->id : 0),
       events_(context.events),
       // Every control draws itself at least once, even with only neutral settings.
-      render_pending_(true) {
+      render_pending_(true),
+      shared_(shared),
+      kept_(shared.size()) {
+  for (std::size_t i = 0; i < shared_.size(); ++i)
+    if (shared_[i].role == SharedRole::KeptInteger) kept_[i] = std::int32_t{0};
   layer_->picture = Pixmap(layer_->place.w, layer_->place.h);
   window_.Join(*this);
 }
@@ -25,6 +31,39 @@ KitControl::KitControl(KitWindow& window, const runtime::ControlContext& context
 KitControl::~KitControl() {
   window_.Leave(*this);
   window_.compositor().RemoveLayer(*layer_);
+}
+
+int KitControl::SharedIndex(int number) const {
+  for (std::size_t i = 0; i < shared_.size(); ++i)
+    if (shared_[i].number == number) return static_cast<int>(i);
+  return -1;
+}
+
+runtime::PropertyValue KitControl::GetProperty(int number) {
+  const int i = SharedIndex(number);
+  if (i < 0) return GetOwnProperty(number);
+  switch (shared_[i].role) {
+    case SharedRole::Visible: return layer_->pending_visible ? 1 : 0;
+    // The alpha as the compositor normalised it is the property's value.
+    case SharedRole::Alpha: return layer_->pending_alpha;
+    case SharedRole::Kept:
+    case SharedRole::KeptInteger: break;
+  }
+  return runtime::CopyValue(kept_[i]);
+}
+
+void KitControl::SetProperty(int number, const runtime::PropertyValue& value) {
+  const int i = SharedIndex(number);
+  if (i < 0) {
+    SetOwnProperty(number, value);
+    return;
+  }
+  switch (shared_[i].role) {
+    case SharedRole::Visible: window_.compositor().SetVisible(*layer_, runtime::AsInt(value) != 0); return;
+    case SharedRole::Alpha: window_.compositor().SetAlpha(*layer_, runtime::AsInt(value)); return;
+    case SharedRole::Kept: kept_[i] = runtime::CopyValue(value); return;
+    case SharedRole::KeptInteger: kept_[i] = runtime::AsInt(value); return;
+  }
 }
 
 void KitControl::OnAllCreated() {
