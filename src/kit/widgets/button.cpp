@@ -11,18 +11,14 @@ namespace {
 
 using Property = runtime::ButtonExProperty;
 
-constexpr SharedProperty kShared[] = {
-    {Property::kVisible, SharedRole::Visible},
-    {Property::kAlpha, SharedRole::Alpha},
-    {Property::kCursors, SharedRole::Kept},
-    {Property::kKept16, SharedRole::KeptInteger},
-    {Property::kKept17, SharedRole::KeptInteger},
-};
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept16, Property::kKept17};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 }  // namespace
 
 Button::Button(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context, kShared), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
 runtime::PropertyValue Button::GetOwnProperty(int number) {
   switch (number) {

@@ -18,20 +18,10 @@ namespace {
 using Property = runtime::EditboxExProperty;
 
 // The input mode and the mask character are kept: the box takes any input.
-constexpr SharedProperty kShared[] = {
-    {Property::kKept10, SharedRole::Kept},
-    {Property::kKept11, SharedRole::Kept},
-    {Property::kKept12, SharedRole::Kept},
-    {Property::kInputMode, SharedRole::Kept},
-    {Property::kMaskCharacter, SharedRole::Kept},
-    {Property::kKept16, SharedRole::Kept},
-    {Property::kKept17, SharedRole::Kept},
-    {Property::kVisible, SharedRole::Visible},
-    {Property::kAlpha, SharedRole::Alpha},
-    {Property::kCursors, SharedRole::Kept},
-    {Property::kKept27, SharedRole::Kept},
-    {Property::kKept28, SharedRole::Kept},
-};
+constexpr int kKept[] = {Property::kKept10, Property::kKept11, Property::kKept12, Property::kInputMode,
+                         Property::kMaskCharacter, Property::kKept16, Property::kKept17, Property::kCursors,
+                         Property::kKept27, Property::kKept28};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, {}};
 
 // The skin's pictures, in the order the definition lists them.
 enum SkinPictureIndex : std::size_t {
@@ -78,7 +68,7 @@ void DrawCentred(PixmapView picture, const SkinPicture* skin, const Rect& r) {
 }  // namespace
 
 EditBox::EditBox(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context, kShared), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
 EditBox::~EditBox() { CloseMenu(); }
 

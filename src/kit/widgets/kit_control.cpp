@@ -12,7 +12,7 @@ Rect DefinedPlace(const runtime::ControlDef* def) {
 }  // namespace
 
 KitControl::KitControl(KitWindow& window, const runtime::ControlContext& context,
-                       std::span<const SharedProperty> shared)
+                       const SharedProperties* shared)
     : window_(window),
       layer_(&window.compositor().AddLayer(DefinedPlace(context.def))),
       window_id_(context.window_id),
@@ -20,10 +20,11 @@ KitControl::KitControl(KitWindow& window, const runtime::ControlContext& context
       events_(context.events),
       // Every control draws itself at least once, even with only neutral settings.
       render_pending_(true),
-      shared_(shared),
-      kept_(shared.size()) {
-  for (std::size_t i = 0; i < shared_.size(); ++i)
-    if (shared_[i].role == SharedRole::KeptInteger) kept_[i] = std::int32_t{0};
+      shared_(shared) {
+  if (shared_ != nullptr) {
+    kept_.resize(shared_->kept.size());
+    for (std::size_t i = 0; i < shared_->kept_integers.size(); ++i) kept_.emplace_back(std::int32_t{0});
+  }
   layer_->picture = Pixmap(layer_->place.w, layer_->place.h);
   window_.Join(*this);
 }
@@ -33,36 +34,35 @@ KitControl::~KitControl() {
   window_.compositor().RemoveLayer(*layer_);
 }
 
-int KitControl::SharedIndex(int number) const {
-  for (std::size_t i = 0; i < shared_.size(); ++i)
-    if (shared_[i].number == number) return static_cast<int>(i);
+int KitControl::KeptSlot(int number) const {
+  if (shared_ == nullptr) return -1;
+  int slot = 0;
+  for (const std::span<const int> numbers : {shared_->kept, shared_->kept_integers})
+    for (const int kept : numbers) {
+      if (kept == number) return slot;
+      ++slot;
+    }
   return -1;
 }
 
 runtime::PropertyValue KitControl::GetProperty(int number) {
-  const int i = SharedIndex(number);
-  if (i < 0) return GetOwnProperty(number);
-  switch (shared_[i].role) {
-    case SharedRole::Visible: return layer_->pending_visible ? 1 : 0;
-    // The alpha as the compositor normalised it is the property's value.
-    case SharedRole::Alpha: return layer_->pending_alpha;
-    case SharedRole::Kept:
-    case SharedRole::KeptInteger: break;
-  }
-  return runtime::CopyValue(kept_[i]);
+  if (shared_ != nullptr && number == shared_->visible) return layer_->pending_visible ? 1 : 0;
+  // The alpha as the compositor normalised it is the property's value.
+  if (shared_ != nullptr && number == shared_->alpha) return layer_->pending_alpha;
+  if (const int slot = KeptSlot(number); slot >= 0) return runtime::CopyValue(kept_[slot]);
+  return GetOwnProperty(number);
 }
 
 void KitControl::SetProperty(int number, const runtime::PropertyValue& value) {
-  const int i = SharedIndex(number);
-  if (i < 0) {
+  if (shared_ != nullptr && number == shared_->visible) {
+    window_.compositor().SetVisible(*layer_, runtime::AsInt(value) != 0);
+  } else if (shared_ != nullptr && number == shared_->alpha) {
+    window_.compositor().SetAlpha(*layer_, runtime::AsInt(value));
+  } else if (const int slot = KeptSlot(number); slot >= 0) {
+    const bool integer = static_cast<std::size_t>(slot) >= shared_->kept.size();
+    kept_[slot] = integer ? runtime::PropertyValue(runtime::AsInt(value)) : runtime::CopyValue(value);
+  } else {
     SetOwnProperty(number, value);
-    return;
-  }
-  switch (shared_[i].role) {
-    case SharedRole::Visible: window_.compositor().SetVisible(*layer_, runtime::AsInt(value) != 0); return;
-    case SharedRole::Alpha: window_.compositor().SetAlpha(*layer_, runtime::AsInt(value)); return;
-    case SharedRole::Kept: kept_[i] = runtime::CopyValue(value); return;
-    case SharedRole::KeptInteger: kept_[i] = runtime::AsInt(value); return;
   }
 }
 

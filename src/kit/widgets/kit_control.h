@@ -14,28 +14,22 @@
 
 namespace velmarin::kit {
 
-// What a kind's property does when it is one that every kind handles alike.
-// None of them draws the control again.
-enum class SharedRole : std::uint8_t {
-  Visible,      // the layer shows, and takes input, or not (read back as 1 or 0)
-  Alpha,        // the layer's alpha from the next repaint tick (read back as stored)
-  Kept,         // kept only: reads give a copy of the value last written, nothing before
-  KeptInteger,  // kept only, as an integer: reads give the last written, 0 before
-};
-
-// Where a kind's shared properties sit: their numbers, each with its role.
-struct SharedProperty {
-  int number;
-  SharedRole role;
+// Where a kind's properties sit that every kind handles alike, by number.
+// A write to one of them never draws the control again.
+struct SharedProperties {
+  int visible;  // the layer shows, and takes input, or not; reads give 1 or 0
+  int alpha;    // the layer's alpha, from the next repaint tick; reads give it as stored
+  std::span<const int> kept;           // kept only: reads give a copy of the last write, nothing before
+  std::span<const int> kept_integers;  // kept only, as an integer: reads give the last write, 0 before
 };
 
 class KitControl : public runtime::Control {
  public:
   // Joins the window: a new layer at the control's place from the definition.
-  // `shared` lists the kind's properties that this class handles; it is the
-  // kind's constant table and must outlive the control.
+  // `shared`, the kind's constant table, tells which of its properties this
+  // class handles; without one the kind handles every property itself.
   KitControl(KitWindow& window, const runtime::ControlContext& context,
-             std::span<const SharedProperty> shared = {});
+             const SharedProperties* shared = nullptr);
   ~KitControl() override;
 
   // A shared property here, any other the kind's own.
@@ -78,16 +72,16 @@ class KitControl : public runtime::Control {
   friend class KitWindow;
   // The render that loading held back, if any.
   void RenderIfPending();
-  // The place of `number` in shared_, or -1.
-  int SharedIndex(int number) const;
+  // The place in kept_ of a kept property, or -1.
+  int KeptSlot(int number) const;
 
   Layer* layer_;
   std::uint32_t window_id_;
   std::uint32_t control_id_;
   runtime::EventSink* events_;
   bool render_pending_ = false;
-  std::span<const SharedProperty> shared_;
-  std::vector<runtime::PropertyValue> kept_;  // by the place in shared_; unused for the layer's roles
+  const SharedProperties* shared_;
+  std::vector<runtime::PropertyValue> kept_;  // shared_'s kept, then its kept integers
 };
 
 }  // namespace velmarin::kit

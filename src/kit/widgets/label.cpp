@@ -14,13 +14,9 @@ namespace {
 
 using Property = runtime::LabelExProperty;
 
-constexpr SharedProperty kShared[] = {
-    {Property::kVisible, SharedRole::Visible},
-    {Property::kAlpha, SharedRole::Alpha},
-    {Property::kCursors, SharedRole::Kept},
-    {Property::kKept11, SharedRole::KeptInteger},
-    {Property::kKept22, SharedRole::KeptInteger},
-};
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept11, Property::kKept22};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 std::int32_t AsInt32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 std::uint32_t AsUint32(const runtime::PropertyValue& v) { return static_cast<std::uint32_t>(runtime::AsInt(v)); }
@@ -38,7 +34,7 @@ TextLayout LabelLayout(int alignment, bool wrap, const Rect& box) {
 }
 
 Label::Label(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context, kShared), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
 runtime::PropertyValue Label::GetOwnProperty(int number) {
   switch (number) {

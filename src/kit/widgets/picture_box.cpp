@@ -13,12 +13,9 @@ namespace {
 
 using Property = runtime::PictureExProperty;
 
-constexpr SharedProperty kShared[] = {
-    {Property::kVisible, SharedRole::Visible},
-    {Property::kAlpha, SharedRole::Alpha},
-    {Property::kCursors, SharedRole::Kept},
-    {Property::kKept19, SharedRole::KeptInteger},
-};
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept19};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 // A frame delay of 0 (or nonsense) plays as 10 hundredths.
 constexpr int kDefaultDelayCs = 10;
@@ -28,7 +25,7 @@ constexpr int kLongestDelayCs = 0xFFFF;
 }  // namespace
 
 PictureBox::PictureBox(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context, kShared) {}
+    : KitControl(window, context, &kShared) {}
 
 PictureBox::~PictureBox() { StopFrameTimer(); }
 

@@ -11,25 +11,17 @@ namespace {
 using Property = runtime::SliderbarExProperty;
 
 // The further bars are kept, not drawn.
-constexpr SharedProperty kShared[] = {
-    {Property::kFirstBarStart, SharedRole::Kept},
-    {Property::kFirstBarLength, SharedRole::Kept},
-    {Property::kSecondBarStart, SharedRole::Kept},
-    {Property::kSecondBarLength, SharedRole::Kept},
-    {Property::kFirstBarThickness, SharedRole::Kept},
-    {Property::kSecondBarThickness, SharedRole::Kept},
-    {Property::kVisible, SharedRole::Visible},
-    {Property::kAlpha, SharedRole::Alpha},
-    {Property::kCursors, SharedRole::Kept},
-    {Property::kKept27, SharedRole::Kept},
-};
+constexpr int kKept[] = {Property::kFirstBarStart, Property::kFirstBarLength, Property::kSecondBarStart,
+                         Property::kSecondBarLength, Property::kFirstBarThickness, Property::kSecondBarThickness,
+                         Property::kCursors, Property::kKept27};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, {}};
 
 constexpr int kDefaultThumb = 11;  // without a thumb picture
 
 }  // namespace
 
 Slider::Slider(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context, kShared) {}
+    : KitControl(window, context, &kShared) {}
 
 runtime::PropertyValue Slider::GetOwnProperty(int number) {
   switch (number) {
