@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/widgets/edit_box.h"
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 
 namespace velmarin::kit {
@@ -47,7 +48,7 @@ void Keystroke(benchmark::State& state, std::size_t bytes) {
   const runtime::ControlDef def =
       test::TestControlDef(0x1601327B, {568, 176, 248, 232}, runtime::ControlKind::EditboxEx);
   EditBox box(harness.window, harness.Context(def));
-  box.SetProperty(0, runtime::Text(CaptionText(bytes)));
+  box.SetProperty(runtime::EditboxExProperty::kText, runtime::Text(CaptionText(bytes)));
   box.OnAllCreated();
   harness.Show();
   // The caret in the middle of the text, where a user would be typing.

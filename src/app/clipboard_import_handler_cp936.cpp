@@ -7,6 +7,7 @@
 #include "picture/clipboard_dib.h"
 #include "picture/clipboard_read.h"
 #include "runtime/form_runtime.h"
+#include "runtime/property_numbers.h"
 #include "ui/window_ids.h"
 
 namespace velmarin::app {
@@ -59,7 +60,8 @@ void OnImportClipboardPicture() {
   }
   switch (kit::CheckPictureForWindow(window, bmp.data(), bmp.size())) {
     case kit::PictureVerdict::kShows:
-      runtime::SetControlProperty(ui::图片框EX1, 12, -1, runtime::PropertyValue(std::move(bmp)));
+      runtime::SetControlProperty(ui::图片框EX1, runtime::PictureExProperty::kPicture, -1,
+                                  runtime::PropertyValue(std::move(bmp)));
       return;
     case kit::PictureVerdict::kTooLarge:
       runtime::ShowNotice(kTooLarge);

@@ -7,6 +7,7 @@
 #include "picture/window_capture.h"
 #include "runtime/file_store.h"
 #include "runtime/form_runtime.h"
+#include "runtime/property_numbers.h"
 #include "ui/window_ids.h"
 
 namespace velmarin::app {
@@ -28,8 +29,8 @@ constexpr char kNotCopiedRefused[] = "复制到剪辑板失败：剪辑板没有
 // the panel's whole rectangle.
 runtime::PictureBytes CapturePanel() {
   void* panel = runtime::QueryControlWindow(ui::图片框EX4);
-  const std::int32_t width = AsInt(GetControlProperty(ui::图片框EX4, 2));
-  const std::int32_t height = AsInt(GetControlProperty(ui::图片框EX4, 3));
+  const std::int32_t width = AsInt(GetControlProperty(ui::图片框EX4, runtime::kWidth));
+  const std::int32_t height = AsInt(GetControlProperty(ui::图片框EX4, runtime::kHeight));
   return picture::CaptureWindowBmp(panel, width, height);
 }
 

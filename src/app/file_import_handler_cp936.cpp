@@ -5,12 +5,15 @@
 #include "app/handlers.h"
 #include "kit/platform/picture_check.h"
 #include "runtime/form_runtime.h"
+#include "runtime/property_numbers.h"
 #include "ui/window_ids.h"
 
 namespace velmarin::app {
 namespace {
 
+using runtime::CommonDlgProperty;
 using runtime::GetControlProperty;
+using runtime::PictureExProperty;
 using runtime::SetControlProperty;
 
 constexpr char kPictureFilter[] =
@@ -25,8 +28,8 @@ struct PickedFile {
 };
 
 PickedFile ChoosePictureFile() {
-  SetControlProperty(ui::通用对话框1, 11, -1, runtime::Text(kPictureFilter));
-  SetControlProperty(ui::通用对话框1, 13, -1, runtime::SystemFolderPath(runtime::kDesktopFolder));
+  SetControlProperty(ui::通用对话框1, CommonDlgProperty::kFilter, -1, runtime::Text(kPictureFilter));
+  SetControlProperty(ui::通用对话框1, CommonDlgProperty::kStartFolder, -1, runtime::SystemFolderPath(runtime::kDesktopFolder));
   PickedFile picked;
   picked.dialog = runtime::RunFileDialog(ui::通用对话框1);
   if (picked.dialog != 1) return picked;
@@ -51,14 +54,14 @@ void OnImportLocalPicture() {
           ? kit::CheckPictureForWindow(runtime::QueryControlWindow(ui::主窗口), picked.bytes.data(),
                                        picked.bytes.size())
           : kit::PictureVerdict::kEmpty;
-  const runtime::PropertyValue name = GetControlProperty(ui::通用对话框1, 10);
+  const runtime::PropertyValue name = GetControlProperty(ui::通用对话框1, CommonDlgProperty::kFileName);
   const std::string refusal = FileImportRefusal(runtime::AsText(name), picked.read, verdict);
   if (!refusal.empty()) {
     runtime::ShowNotice(refusal);
     return;
   }
   // The box keeps its display mode and the opacity the slider set.
-  SetControlProperty(ui::图片框EX1, 12, -1, runtime::PropertyValue(std::move(picked.bytes)));
+  SetControlProperty(ui::图片框EX1, PictureExProperty::kPicture, -1, runtime::PropertyValue(std::move(picked.bytes)));
 }
 
 }  // namespace velmarin::app

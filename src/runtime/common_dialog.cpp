@@ -4,42 +4,47 @@
 #include <utility>
 
 namespace velmarin::runtime {
+namespace {
 
-Text* CommonDialog::TextAt(int index) {
-  switch (index) {
-    case kTitle: return &title_;
-    case kFileName: return &file_name_;
-    case kFilter: return &filter_;
-    case kStartFolder: return &start_folder_;
-    case kDefaultExtension: return &default_extension_;
+using Property = CommonDlgProperty;
+
+bool IsFlag(int number) { return number >= Property::kCreatePrompt && number <= Property::kNoChangeDir; }
+
+}  // namespace
+
+Text* CommonDialog::TextAt(int number) {
+  switch (number) {
+    case Property::kTitle: return &title_;
+    case Property::kFileName: return &file_name_;
+    case Property::kFilter: return &filter_;
+    case Property::kStartFolder: return &start_folder_;
+    case Property::kDefaultExtension: return &default_extension_;
     default: return nullptr;
   }
 }
 
-bool CommonDialog::flag(Index index) const {
-  if (index < kCreatePrompt || index >= kCount) return false;
-  return flags_[index - kCreatePrompt];
+bool CommonDialog::flag(int number) const {
+  return IsFlag(number) && flags_[number - Property::kCreatePrompt];
 }
 
-PropertyValue CommonDialog::GetProperty(int index) {
-  if (index == kKind) return std::int32_t{kind_};
-  if (index == kFilterIndex) return std::int32_t{filter_index_};
-  if (index >= kCreatePrompt && index < kCount)
-    return std::int32_t{flags_[index - kCreatePrompt] ? 1 : 0};
-  if (Text* text = TextAt(index)) return text->Copy();
+PropertyValue CommonDialog::GetProperty(int number) {
+  if (number == Property::kKind) return std::int32_t{kind_};
+  if (number == Property::kFilterIndex) return std::int32_t{filter_index_};
+  if (IsFlag(number)) return std::int32_t{flag(number) ? 1 : 0};
+  if (Text* text = TextAt(number)) return text->Copy();
   return std::monostate{};
 }
 
-void CommonDialog::SetProperty(int index, const PropertyValue& value) {
-  if (index == kKind) {
+void CommonDialog::SetProperty(int number, const PropertyValue& value) {
+  if (number == Property::kKind) {
     kind_ = AsInt(value);
-  } else if (index == kFilterIndex) {
+  } else if (number == Property::kFilterIndex) {
     filter_index_ = AsInt(value) < 0 ? 0 : AsInt(value);
-  } else if (index >= kCreatePrompt && index < kCount) {
-    flags_[index - kCreatePrompt] = AsInt(value) != 0;
-  } else if (Text* text = TextAt(index)) {
+  } else if (IsFlag(number)) {
+    flags_[number - Property::kCreatePrompt] = AsInt(value) != 0;
+  } else if (Text* text = TextAt(number)) {
     *text = Text(AsText(value));
-    if (index == kFileName) confirmed_path_.clear();
+    if (number == Property::kFileName) confirmed_path_.clear();
   }
 }
 

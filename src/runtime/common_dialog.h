@@ -7,31 +7,16 @@
 #include <string>
 
 #include "runtime/control.h"
+#include "runtime/property_numbers.h"
 #include "runtime/value.h"
 
 namespace velmarin::runtime {
 
 class CommonDialog final : public Control {
  public:
-  // Property indices (property number - 8).
-  enum Index : int {
-    kKind = 0,              // 0 = open-file dialog
-    kTitle = 1,             // empty: the system's own title
-    kFileName = 2,          // preset name; the chosen full path after a confirmation
-    kFilter = 3,            // "description|patterns|" pairs
-    kFilterIndex = 4,       // counted from 0; a negative write is stored as 0
-    kStartFolder = 5,
-    kDefaultExtension = 6,
-    kCreatePrompt = 7,      // yes/no properties, each one OFN_ flag
-    kFileMustExist = 8,
-    kOverwritePrompt = 9,
-    kPathMustExist = 10,
-    kNoChangeDir = 11,
-    kCount = 12,
-  };
-
-  PropertyValue GetProperty(int index) override;
-  void SetProperty(int index, const PropertyValue& value) override;
+  // Its properties are CommonDlgProperty's.
+  PropertyValue GetProperty(int number) override;
+  void SetProperty(int number, const PropertyValue& value) override;
 
   int kind() const { return kind_; }
   const Text& title() const { return title_; }
@@ -40,17 +25,18 @@ class CommonDialog final : public Control {
   int filter_index() const { return filter_index_; }
   const Text& start_folder() const { return start_folder_; }
   const Text& default_extension() const { return default_extension_; }
-  bool flag(Index index) const;
+  // A yes/no property, kCreatePrompt to kNoChangeDir; false for any other number.
+  bool flag(int number) const;
 
-  // A confirmation: property 10 becomes `cp936_path`, and the path in every
+  // A confirmation: the file name becomes `cp936_path`, and the path in every
   // character is kept beside it, for names that code page 936 cannot spell.
   void Confirm(Text cp936_path, std::wstring full_path);
-  // The path the last confirmation gave, while property 10 still holds what
-  // it left there; empty once the program has written property 10 itself.
+  // The path the last confirmation gave, while the file name still holds what
+  // it left there; empty once the program has written the file name itself.
   const std::wstring& confirmed_path() const { return confirmed_path_; }
 
  private:
-  Text* TextAt(int index);
+  Text* TextAt(int number);
 
   int kind_ = 0;
   Text title_;

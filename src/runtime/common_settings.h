@@ -7,21 +7,10 @@
 
 #include "base/rect.h"
 #include "runtime/definition.h"
+#include "runtime/property_numbers.h"
 #include "runtime/value.h"
 
 namespace velmarin::runtime {
-
-enum CommonProperty : int {
-  kLeft = 0,
-  kTop = 1,
-  kWidth = 2,
-  kHeight = 3,
-  kTag = 4,
-  kVisibleProperty = 5,
-  kDisabledProperty = 6,
-  kCursor = 7,
-  kFirstKindProperty = 8,
-};
 
 // The place with property `number` (0..3) set to `value`; other numbers leave it.
 kit::Rect WithPlaceProperty(kit::Rect place, int number, std::int32_t value);

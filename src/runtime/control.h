@@ -1,8 +1,8 @@
 // What the runtime asks of a control, whatever its kind.
 //
 // Property numbers 0..7 (place, size, tag, visible, disabled, cursor) are the
-// runtime's own; a control answers its kind's properties from 8 on, as
-// `index` = number - 8.
+// runtime's own; a control answers its kind's properties, from 8 on, by the
+// same numbers (runtime/property_numbers.h).
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,10 @@ class Control {
  public:
   virtual ~Control() = default;
 
-  // A fresh copy of the value; an unknown index gives std::monostate.
-  virtual PropertyValue GetProperty(int index) = 0;
+  // A fresh copy of the value; an unknown number gives std::monostate.
+  virtual PropertyValue GetProperty(int number) = 0;
   // The control keeps its own copy of `value`.
-  virtual void SetProperty(int index, const PropertyValue& value) = 0;
+  virtual void SetProperty(int number, const PropertyValue& value) = 0;
 
   // Every control of the window exists now, before any is stacked or shown.
   virtual void OnAllCreated() {}

@@ -16,15 +16,15 @@ bool IsTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c ==
 
 std::uint32_t SettingsFlags(const CommonDialog& dialog) {
   struct YesNo {
-    CommonDialog::Index property;
+    int property;
     std::uint32_t flag;
   };
   static constexpr YesNo kFlags[] = {
-      {CommonDialog::kCreatePrompt, open_flag::kCreatePrompt},
-      {CommonDialog::kFileMustExist, open_flag::kFileMustExist},
-      {CommonDialog::kOverwritePrompt, open_flag::kOverwritePrompt},
-      {CommonDialog::kPathMustExist, open_flag::kPathMustExist},
-      {CommonDialog::kNoChangeDir, open_flag::kNoChangeDir},
+      {CommonDlgProperty::kCreatePrompt, open_flag::kCreatePrompt},
+      {CommonDlgProperty::kFileMustExist, open_flag::kFileMustExist},
+      {CommonDlgProperty::kOverwritePrompt, open_flag::kOverwritePrompt},
+      {CommonDlgProperty::kPathMustExist, open_flag::kPathMustExist},
+      {CommonDlgProperty::kNoChangeDir, open_flag::kNoChangeDir},
   };
   std::uint32_t flags = open_flag::kHideReadOnly;
   for (const YesNo& f : kFlags)

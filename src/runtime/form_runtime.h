@@ -70,14 +70,14 @@ void* QueryControlWindow(ControlRef control);
 int ShowNotice(std::string_view cp936_message, std::uint32_t style = 0);
 
 // Shows the dialog that a CommonDlg control's properties describe (only the
-// open-file kind, property 8 = 0, exists) and returns when the user has
-// closed it: 1 when a file was confirmed, property 10 then holding its full
-// path; 0 when the user cancelled; -1 when the system dialog failed. The
-// window that owns it takes no input while it is open.
+// open-file kind, kKind = 0, exists) and returns when the user has closed it:
+// 1 when a file was confirmed, kFileName then holding its full path; 0 when
+// the user cancelled; -1 when the system dialog failed. The window that owns
+// it takes no input while it is open.
 int RunFileDialog(ControlRef dialog);
-// Property 10 of a CommonDlg control as a path in every character: the path
-// the last confirmation gave while property 10 still holds it (a name that
-// code page 936 cannot spell survives here), else property 10 converted.
+// A CommonDlg control's kFileName as a path in every character: the path the
+// last confirmation gave while kFileName still holds it (a name that code
+// page 936 cannot spell survives here), else kFileName converted.
 std::wstring FileDialogPath(ControlRef dialog);
 
 // Why LoadFileBytes gave what it gave.

@@ -103,7 +103,7 @@ PropertyValue GetControlProperty(ControlRef control, int number, int selector) {
   }
   if (!c.hwnd) detail::RaiseFatal(FatalError::ControlWindowMissing);
   if (!c.control) return std::monostate{};  // the window has no kind properties of its own
-  return c.control->GetProperty(number - kFirstKindProperty);
+  return c.control->GetProperty(number);
 }
 
 void SetControlProperty(ControlRef control, int number, int selector, const PropertyValue& value) {
@@ -114,7 +114,7 @@ void SetControlProperty(ControlRef control, int number, int selector, const Prop
     return;
   }
   if (!c.hwnd) detail::RaiseFatal(FatalError::ControlWindowMissing);
-  if (c.control) c.control->SetProperty(number - kFirstKindProperty, value);
+  if (c.control) c.control->SetProperty(number, value);
 }
 
 void* QueryControlWindow(ControlRef control) {

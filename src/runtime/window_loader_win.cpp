@@ -57,7 +57,7 @@ void CreateControl(const WindowRecord& w, ControlRecord& c) {
   if (!c.control) LoadingFailed();
   for (const PropertyInit& init : c.def->properties)
     if (init.number >= kFirstKindProperty)
-      c.control->SetProperty(init.number - kFirstKindProperty, ValueOf(init.value, s.image.assets));
+      c.control->SetProperty(init.number, ValueOf(init.value, s.image.assets));
 }
 
 // The first control of the definition on top, each next one just below the one before.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "runtime/property_numbers.h"
 #include "ui/window_ids.h"
 
 namespace velmarin::ui {
@@ -98,48 +99,51 @@ constexpr char kWindowTitle[] = "Velmarin　用途：业务宣传，无需会PS�
 constexpr unsigned char kHundred[] = {100, 0, 0, 0};
 constexpr Block kEmpty{};
 
-// ---- Settings per control, by property number ----
+// ---- Settings per control, by property ----
 
+using W = WindowExProperty;
 constexpr PropertyInit kWindowSkinSettings[] = {
-    {8, 3},
-    {9, Argb{0x96808080}},
-    {10, Argb{0x8CFFFFFF}},
-    {11, &kWindowSkin},
-    {12, Block{kHundred, sizeof kHundred}},
-    {13, 0},
-    {14, &kCaptionButtons},
-    {15, false},
-    {16, true},
-    {17, true},
-    {18, true},
-    {19, 4},
-    {20, false},
-    {21, 0},
-    {22, false},
-    {23, 255},
-    {24, &kTitleFont},
-    {25, Colour{0xFFFFFF}},
-    {26, true},
-    {27, 255},
-    {28, -1},
-    {29, -1},
-    {30, -1},
-    {31, -1},
-    {32, Picture{"window_icon.jpg"}},
-    {33, kWindowTitle},
-    {34, kEmpty},
-    {35, false},
-    {36, 15},
-    {37, kEmpty},
-    {38, kEmpty},
-    {39, 0},
-    {40, 0},
-    {41, 0},
+    {W::kDrawingMode, 3},
+    {W::kFrameOuterColour, Argb{0x96808080}},
+    {W::kFrameInnerColour, Argb{0x8CFFFFFF}},
+    {W::kSkin, &kWindowSkin},
+    {W::kKept12, Block{kHundred, sizeof kHundred}},
+    {W::kKept13, 0},
+    {W::kCaptionButtons, &kCaptionButtons},
+    {W::kIconShown, false},
+    {W::kTitleShown, true},
+    {W::kButtonsShown, true},
+    {W::kSizing, true},
+    {W::kMoving, 4},
+    {W::kKept20, false},
+    {W::kKept21, 0},
+    {W::kLayered, false},
+    {W::kOpacity, 255},
+    {W::kTitleFont, &kTitleFont},
+    {W::kTitleColour, Colour{0xFFFFFF}},
+    {W::kKept26, true},
+    {W::kSkinAlpha, 255},
+    {W::kKept28, -1},
+    {W::kKept29, -1},
+    {W::kKept30, -1},
+    {W::kKept31, -1},
+    {W::kIcon, Picture{"window_icon.jpg"}},
+    {W::kTitle, kWindowTitle},
+    {W::kKept34, kEmpty},
+    {W::kDisabled, false},
+    {W::kKept36, 15},
+    {W::kKept37, kEmpty},
+    {W::kKept38, kEmpty},
+    {W::kKept39, 0},
+    {W::kKept40, 0},
+    {W::kKept41, 0},
 };
 
-#define VELMARIN_BUTTON_SETTINGS(caption)                                               \
-  {8, caption}, {9, &kButtonSkin}, {10, &kButtonFont}, {11, Colour{0xFFFFFF}}, {12, true}, \
-      {13, 255}, {14, kEmpty}, {15, false}, {16, 0}, {17, 0}
+using B = ButtonExProperty;
+#define VELMARIN_BUTTON_SETTINGS(caption)                                                           \
+  {B::kCaption, caption}, {B::kSkin, &kButtonSkin}, {B::kFont, &kButtonFont},                      \
+      {B::kCaptionColour, Colour{0xFFFFFF}}, {B::kVisible, true}, {B::kAlpha, 255}, {B::kCursors, kEmpty}, \
+      {B::kDisabled, false}, {B::kKept16, 0}, {B::kKept17, 0}
 
 constexpr PropertyInit kButton1Settings[] = {VELMARIN_BUTTON_SETTINGS("本地导入图片")};
 constexpr PropertyInit kButton2Settings[] = {VELMARIN_BUTTON_SETTINGS("剪辑板导入图片")};
@@ -147,25 +151,24 @@ constexpr PropertyInit kButton3Settings[] = {VELMARIN_BUTTON_SETTINGS("高清保
 constexpr PropertyInit kButton4Settings[] = {VELMARIN_BUTTON_SETTINGS("复制到剪辑板")};
 #undef VELMARIN_BUTTON_SETTINGS
 
+// The two labels differ in text, alignment, font and colour.
+using L = LabelExProperty;
+#define VELMARIN_LABEL_SETTINGS(text, alignment, font, colour)                                          \
+  {L::kText, text}, {L::kAlignment, alignment}, {L::kWordWrap, true}, {L::kKept11, 0}, {L::kFont, font}, \
+      {L::kTextColour, Colour{colour}}, {L::kBackground, Argb{0}}, {L::kVisible, true}, {L::kAlpha, 255},  \
+      {L::kStateColours, 0}, {L::kHoveredColour, Colour{0xFF0000}}, {L::kPressedColour, Colour{0x0000FF}}, \
+      {L::kCursors, kEmpty}, {L::kDisabled, false}, {L::kKept22, 0}
+
 constexpr PropertyInit kCaptionLabelSettings[] = {
-    {8, kInitialCaption}, {9, 0},  {10, true},          {11, 0},
-    {12, &kCaptionFont},  {13, Colour{0xFFFFFF}},        {14, Argb{0}},
-    {15, true},           {16, 255}, {17, 0},           {18, Colour{0xFF0000}},
-    {19, Colour{0x0000FF}}, {20, kEmpty}, {21, false},  {22, 0},
-};
+    VELMARIN_LABEL_SETTINGS(kInitialCaption, 0, &kCaptionFont, 0xFFFFFF)};
+constexpr PropertyInit kOpacityLabelSettings[] = {VELMARIN_LABEL_SETTINGS("透明度：", 4, kDefaultFont, 0xFF8800)};
+#undef VELMARIN_LABEL_SETTINGS
 
-constexpr PropertyInit kOpacityLabelSettings[] = {
-    {8, "透明度："},      {9, 4},    {10, true},          {11, 0},
-    {12, kDefaultFont},   {13, Colour{0xFF8800}},        {14, Argb{0}},
-    {15, true},           {16, 255}, {17, 0},           {18, Colour{0xFF0000}},
-    {19, Colour{0x0000FF}}, {20, kEmpty}, {21, false},  {22, 0},
-};
-
-// Display mode, frame count, current frame, animate, picture, skin, visible,
-// alpha, corner radius, cursors, disabled, kit setting.
-#define VELMARIN_PICTURE_SETTINGS(frames, frame, animate, picture, alpha)                   \
-  {8, 1}, {9, frames}, {10, frame}, {11, animate}, {12, Picture{picture}}, {13, &kCardSkin}, \
-      {14, true}, {15, alpha}, {16, 0}, {17, kEmpty}, {18, false}, {19, 0}
+using P = PictureExProperty;
+#define VELMARIN_PICTURE_SETTINGS(frames, frame, animate, picture, alpha)                                  \
+  {P::kDisplayMode, 1}, {P::kFrameCount, frames}, {P::kCurrentFrame, frame}, {P::kAnimate, animate},      \
+      {P::kPicture, Picture{picture}}, {P::kSkin, &kCardSkin}, {P::kVisible, true}, {P::kAlpha, alpha},   \
+      {P::kCornerRadius, 0}, {P::kCursors, kEmpty}, {P::kDisabled, false}, {P::kKept19, 0}
 
 constexpr PropertyInit kLogoSettings[] = {VELMARIN_PICTURE_SETTINGS(60, 2, true, "logo.gif", 255)};
 constexpr PropertyInit kThumbSettings[] = {VELMARIN_PICTURE_SETTINGS(0, 1, false, "thumb.png", 255)};
@@ -182,19 +185,53 @@ constexpr PropertyInit kBackgroundSettings[] = {
 
 // The range comes before the position so the position 150 is never held to
 // a narrower range on its way in.
+using S = SliderbarExProperty;
 constexpr PropertyInit kSliderSettings[] = {
-    {9, 0},     {10, 255},          {8, 150},   {11, false}, {12, 0},     {13, 73},
-    {14, 0},    {15, 46},           {16, 1},    {17, -1},    {18, false}, {19, 10},
-    {20, 10},   {21, 8},            {22, &kSliderSkin},      {23, true},  {24, 255},
-    {25, kEmpty}, {26, false},      {27, 0},
+    {S::kMinimum, 0},
+    {S::kMaximum, 255},
+    {S::kPosition, 150},
+    {S::kVertical, false},
+    {S::kFirstBarStart, 0},
+    {S::kFirstBarLength, 73},
+    {S::kSecondBarStart, 0},
+    {S::kSecondBarLength, 46},
+    {S::kStep, 1},
+    {S::kClickMode, -1},
+    {S::kEventsWhileDragging, false},
+    {S::kTrackThickness, 10},
+    {S::kFirstBarThickness, 10},
+    {S::kSecondBarThickness, 8},
+    {S::kSkin, &kSliderSkin},
+    {S::kVisible, true},
+    {S::kAlpha, 255},
+    {S::kCursors, kEmpty},
+    {S::kDisabled, false},
+    {S::kKept27, 0},
 };
 
+using E = EditboxExProperty;
 constexpr PropertyInit kEditSettings[] = {
-    {8, kInitialCaption}, {9, true},   {10, true},  {11, 1},    {12, 0},
-    {13, 0},              {14, "*"},   {15, &kEditSkin},        {16, 0},
-    {17, 0},              {18, 0},     {19, &kEditFont},        {20, Colour{0x000000}},
-    {21, true},           {22, 255},   {23, Argb{0xFF000000}},  {24, Argb{0x3C0088FF}},
-    {25, kEmpty},         {26, false}, {27, 15},    {28, 0},
+    {E::kText, kInitialCaption},
+    {E::kMultiLine, true},
+    {E::kKept10, true},
+    {E::kKept11, 1},
+    {E::kKept12, 0},
+    {E::kInputMode, 0},
+    {E::kMaskCharacter, "*"},
+    {E::kSkin, &kEditSkin},
+    {E::kKept16, 0},
+    {E::kKept17, 0},
+    {E::kMaxLength, 0},
+    {E::kFont, &kEditFont},
+    {E::kTextColour, Colour{0x000000}},
+    {E::kVisible, true},
+    {E::kAlpha, 255},
+    {E::kCaretColour, Argb{0xFF000000}},
+    {E::kSelectionColour, Argb{0x3C0088FF}},
+    {E::kCursors, kEmpty},
+    {E::kDisabled, false},
+    {E::kKept27, 15},
+    {E::kKept28, 0},
 };
 
 // ---- Bindings ----
@@ -211,34 +248,34 @@ constexpr std::span<const Binding> kNone{};
 
 // Definition order: the first control lies on top.
 constexpr ControlDef kControls[] = {
-    {"通用对话框1", ControlKind::CommonDlg, 0x1601327D, 8, 8, 16, 24, 0, kNone, {}},
-    {"编辑框EX2", ControlKind::EditboxEx, 0x1601327B, 568, 176, 248, 232, 0,
+    {"通用对话框1", ControlKind::CommonDlg, 通用对话框1.control_id, 8, 8, 16, 24, 0, kNone, {}},
+    {"编辑框EX2", ControlKind::EditboxEx, 编辑框EX2.control_id, 568, 176, 248, 232, 0,
      kOnCaptionTextChangedBinding, kEditSettings},
-    {"标签EX2", ControlKind::LabelEx, 0x16013278, 328, 80, 216, 312, 0, kNone, kCaptionLabelSettings},
-    {"图片框EX7", ControlKind::PictureEx, 0x16013276, 560, 544, 264, 128, 0, kNone, kLogoSettings},
-    {"按钮EX4", ControlKind::ButtonEx, 0x16013274, 568, 136, 120, 32, 0, kOnCopyToClipboardBinding,
+    {"标签EX2", ControlKind::LabelEx, 标签EX2.control_id, 328, 80, 216, 312, 0, kNone, kCaptionLabelSettings},
+    {"图片框EX7", ControlKind::PictureEx, 图片框EX7.control_id, 560, 544, 264, 128, 0, kNone, kLogoSettings},
+    {"按钮EX4", ControlKind::ButtonEx, 按钮EX4.control_id, 568, 136, 120, 32, 0, kOnCopyToClipboardBinding,
      kButton4Settings},
-    {"按钮EX3", ControlKind::ButtonEx, 0x16013273, 696, 136, 120, 32, 0, kOnSaveToDesktopBinding,
+    {"按钮EX3", ControlKind::ButtonEx, 按钮EX3.control_id, 696, 136, 120, 32, 0, kOnSaveToDesktopBinding,
      kButton3Settings},
-    {"按钮EX2", ControlKind::ButtonEx, 0x16013272, 696, 96, 120, 32, 0,
+    {"按钮EX2", ControlKind::ButtonEx, 按钮EX2.control_id, 696, 96, 120, 32, 0,
      kOnImportClipboardPictureBinding, kButton2Settings},
-    {"按钮EX1", ControlKind::ButtonEx, 0x16013271, 568, 96, 120, 32, 0, kOnImportLocalPictureBinding,
+    {"按钮EX1", ControlKind::ButtonEx, 按钮EX1.control_id, 568, 96, 120, 32, 0, kOnImportLocalPictureBinding,
      kButton1Settings},
-    {"标签EX1", ControlKind::LabelEx, 0x1601326F, 568, 56, 56, 32, 0, kNone, kOpacityLabelSettings},
-    {"滑块条EX1", ControlKind::SliderbarEx, 0x1601326E, 624, 56, 200, 32, 0,
+    {"标签EX1", ControlKind::LabelEx, 标签EX1.control_id, 568, 56, 56, 32, 0, kNone, kOpacityLabelSettings},
+    {"滑块条EX1", ControlKind::SliderbarEx, 滑块条EX1.control_id, 624, 56, 200, 32, 0,
      kOnTransparencyChangedBinding, kSliderSettings},
-    {"图片框EX3", ControlKind::PictureEx, 0x16013268, 24, 344, 582, 328, 0, kNone, kThumbSettings},
-    {"图片框EX6", ControlKind::PictureEx, 0x1601326C, -57, 421, 470, 119, 0, kNone, kStreakSettings},
-    {"图片框EX5", ControlKind::PictureEx, 0x1601326B, 32, 80, 287, 416, 0, kNone, kFrameSettings},
-    {"图片框EX1", ControlKind::PictureEx, 0x16013266, 40, 88, 271, 400, 0, kNone, kPhotoSettings},
-    {"图片框EX2", ControlKind::PictureEx, 0x16013267, 24, 344, 582, 328, 0, kNone, kHandSettings},
-    {"图片框EX4", ControlKind::PictureEx, 0x1601326A, 8, 56, 552, 616, 0, kNone, kBackgroundSettings},
-    {"窗口EX1", ControlKind::WindowEx, 0x16011A52, 0, -8, 60, 60, 0, kNone, kWindowSkinSettings},
+    {"图片框EX3", ControlKind::PictureEx, 图片框EX3.control_id, 24, 344, 582, 328, 0, kNone, kThumbSettings},
+    {"图片框EX6", ControlKind::PictureEx, 图片框EX6.control_id, -57, 421, 470, 119, 0, kNone, kStreakSettings},
+    {"图片框EX5", ControlKind::PictureEx, 图片框EX5.control_id, 32, 80, 287, 416, 0, kNone, kFrameSettings},
+    {"图片框EX1", ControlKind::PictureEx, 图片框EX1.control_id, 40, 88, 271, 400, 0, kNone, kPhotoSettings},
+    {"图片框EX2", ControlKind::PictureEx, 图片框EX2.control_id, 24, 344, 582, 328, 0, kNone, kHandSettings},
+    {"图片框EX4", ControlKind::PictureEx, 图片框EX4.control_id, 8, 56, 552, 616, 0, kNone, kBackgroundSettings},
+    {"窗口EX1", ControlKind::WindowEx, 窗口EX1.control_id, 0, -8, 60, 60, 0, kNone, kWindowSkinSettings},
 };
 
 constexpr WindowDef kMainWindow{
     kMainWindowId,
-    {"主窗口", ControlKind::Window, kWindowControlId, 50, 50, 828, 701, kVisible, kOnFormCreatedBinding,
+    {"主窗口", ControlKind::Window, 主窗口.control_id, 50, 50, 828, 701, kVisible, kOnFormCreatedBinding,
      {}},
     kControls,
 };

@@ -1,4 +1,5 @@
-// The window and its controls by name, as the handlers address them.
+// The window and its controls by name, as the handlers address them: the one
+// place of their IDs, which the window definition takes from here.
 #pragma once
 
 #include <cstdint>

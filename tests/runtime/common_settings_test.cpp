@@ -6,7 +6,7 @@
 namespace velmarin::runtime {
 namespace {
 
-const PropertyInit kInits[] = {{kTag, "tag-1"}, {kCursor, std::int32_t{32649}}, {8, std::int32_t{5}}};
+const PropertyInit kInits[] = {{kTag, "tag-1"}, {kCursor, std::int32_t{32649}}, {kFirstKindProperty, std::int32_t{5}}};
 const ControlDef kDef{"c", ControlKind::ButtonEx, 7, -57, 421, 470, 119, kVisible, {}, kInits};
 
 TEST(CommonSettings, StartFromTheDefinition) {

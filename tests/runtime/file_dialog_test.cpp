@@ -13,17 +13,17 @@ using namespace std::string_literals;
 
 TEST(FileDialog, FlagsFollowTheYesNoSettings) {
   struct Case {
-    CommonDialog::Index property;
+    int property;
     int value;
     std::uint32_t flags;  // the settings' flags afterwards, from the defaults
   };
   const Case cases[] = {
-      {CommonDialog::kKind, 0, 0x1806},  // the defaults as they are
-      {CommonDialog::kCreatePrompt, 1, 0x3806},
-      {CommonDialog::kFileMustExist, 0, 0x0806},
-      {CommonDialog::kOverwritePrompt, 0, 0x1804},
-      {CommonDialog::kPathMustExist, 0, 0x1006},
-      {CommonDialog::kNoChangeDir, 1, 0x180E},
+      {CommonDlgProperty::kKind, 0, 0x1806},  // the defaults as they are
+      {CommonDlgProperty::kCreatePrompt, 1, 0x3806},
+      {CommonDlgProperty::kFileMustExist, 0, 0x0806},
+      {CommonDlgProperty::kOverwritePrompt, 0, 0x1804},
+      {CommonDlgProperty::kPathMustExist, 0, 0x1006},
+      {CommonDlgProperty::kNoChangeDir, 1, 0x180E},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.property);
@@ -33,7 +33,7 @@ TEST(FileDialog, FlagsFollowTheYesNoSettings) {
     EXPECT_EQ(OpenDialogFlags(d), c.flags | 0x20 | 0x800000 | 0x80000);  // hook, sizing, Explorer
   }
   CommonDialog none;
-  for (int p = CommonDialog::kCreatePrompt; p < CommonDialog::kCount; ++p) none.SetProperty(p, std::int32_t{0});
+  for (int p = CommonDlgProperty::kCreatePrompt; p <= CommonDlgProperty::kNoChangeDir; ++p) none.SetProperty(p, std::int32_t{0});
   EXPECT_EQ(SettingsFlags(none), 0x4u);  // the read-only box is hidden whatever the settings
 }
 
@@ -70,13 +70,13 @@ TEST(FileDialog, FilterBecomesNulSeparatedPairs) {
 TEST(FileDialog, SelectedPairCountsFromOneWhenThereIsAFilter) {
   CommonDialog d;
   EXPECT_EQ(SelectedFilter(d), 0);
-  d.SetProperty(CommonDialog::kFilterIndex, std::int32_t{2});
+  d.SetProperty(CommonDlgProperty::kFilterIndex, std::int32_t{2});
   EXPECT_EQ(SelectedFilter(d), 0);  // no filter: no pair, whatever the index
-  d.SetProperty(CommonDialog::kFilter, Text("a|*.a|b|*.b|"));
+  d.SetProperty(CommonDlgProperty::kFilter, Text("a|*.a|b|*.b|"));
   EXPECT_EQ(SelectedFilter(d), 3);
-  d.SetProperty(CommonDialog::kFilterIndex, std::int32_t{-1});
+  d.SetProperty(CommonDlgProperty::kFilterIndex, std::int32_t{-1});
   EXPECT_EQ(SelectedFilter(d), 1);
-  d.SetProperty(CommonDialog::kFilter, Text("  "));
+  d.SetProperty(CommonDlgProperty::kFilter, Text("  "));
   EXPECT_EQ(SelectedFilter(d), 0);
 }
 

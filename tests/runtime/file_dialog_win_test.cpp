@@ -1,6 +1,6 @@
 // The CommonDlg control's open-file dialog under Wine, run from a handler's
 // place in a test program: what it shows from the control's settings, and
-// what a confirmation and a cancel leave in property 10.
+// what a confirmation and a cancel leave in its file name.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -89,10 +89,10 @@ int StartAndRunDialogs() {
   OpenStartWindow(kWindowId);
 
   // Settings the program itself leaves alone: a title, two pairs, the second selected.
-  SetControlProperty(kDialog, 9, -1, Text("\xD1\xA1\xD4\xF1"));  // 选择
-  SetControlProperty(kDialog, 11, -1, Text("Text|*.txt|Pictures|*.png;*.bin|"));
-  SetControlProperty(kDialog, 12, -1, std::int32_t{1});
-  SetControlProperty(kDialog, 10, -1, Text("C:\\before.txt"));
+  SetControlProperty(kDialog, CommonDlgProperty::kTitle, -1, Text("\xD1\xA1\xD4\xF1"));  // 选择
+  SetControlProperty(kDialog, CommonDlgProperty::kFilter, -1, Text("Text|*.txt|Pictures|*.png;*.bin|"));
+  SetControlProperty(kDialog, CommonDlgProperty::kFilterIndex, -1, std::int32_t{1});
+  SetControlProperty(kDialog, CommonDlgProperty::kFileName, -1, Text("C:\\before.txt"));
   {
     Watcher watcher(GetCurrentThreadId(), L"");
     EXPECT_EQ(RunFileDialog(kDialog), 0);
@@ -102,25 +102,25 @@ int StartAndRunDialogs() {
     EXPECT_EQ(seen.filter_selected, 1);
     EXPECT_FALSE(seen.owner_enabled);
   }
-  EXPECT_EQ(AsText(GetControlProperty(kDialog, 10)), "C:\\before.txt");  // a cancel leaves it
+  EXPECT_EQ(AsText(GetControlProperty(kDialog, CommonDlgProperty::kFileName)), "C:\\before.txt");  // a cancel leaves it
   EXPECT_EQ(FileDialogPath(kDialog), L"C:\\before.txt");
 
   {
     Watcher watcher(GetCurrentThreadId(), file_path);
     EXPECT_EQ(RunFileDialog(kDialog), 1);
   }
-  // The full path in every character; property 10 as code page 936 spells it.
+  // The full path in every character; the file name as code page 936 spells it.
   EXPECT_EQ(FileDialogPath(kDialog), file_path);
-  const std::string_view cp936 = AsText(GetControlProperty(kDialog, 10));
+  const std::string_view cp936 = AsText(GetControlProperty(kDialog, CommonDlgProperty::kFileName));
   EXPECT_TRUE(cp936.ends_with("\\?.bin")) << cp936;
   EXPECT_NE(cp936.find("velmarin-dialog"), std::string_view::npos) << cp936;
 
-  // The program's own write of property 10 takes over from the confirmed path.
-  SetControlProperty(kDialog, 10, -1, Text("C:\\\xCD\xBC.png"));  // C:\图.png
+  // The program's own write of the file name takes over from the confirmed path.
+  SetControlProperty(kDialog, CommonDlgProperty::kFileName, -1, Text("C:\\\xCD\xBC.png"));  // C:\图.png
   EXPECT_EQ(FileDialogPath(kDialog), L"C:\\\u56FE.png");
 
   // No other kind of dialog exists: nothing shows.
-  SetControlProperty(kDialog, 8, -1, std::int32_t{1});
+  SetControlProperty(kDialog, CommonDlgProperty::kKind, -1, std::int32_t{1});
   EXPECT_EQ(RunFileDialog(kDialog), 0);
 
   DestroyWindow(static_cast<HWND>(QueryControlWindow({kWindowId, kWindowControlId})));

@@ -109,12 +109,12 @@ void CheckProperties() {
   const ControlRef window{kWindowId, kWindowControlId};
   const int place[] = {10, 20, 30, 40};
   for (int n = 0; n < 4; ++n) EXPECT_EQ(AsInt(GetControlProperty(first, n)), place[n]) << n;
-  EXPECT_EQ(AsText(GetControlProperty(first, 4)), "tagged");
-  EXPECT_EQ(AsInt(GetControlProperty(first, 5)), 0);
-  EXPECT_EQ(AsInt(GetControlProperty(first, 6)), 0);
-  EXPECT_EQ(AsInt(GetControlProperty(window, 2)), 828);
-  EXPECT_EQ(AsInt(GetControlProperty(window, 3)), 701);
-  EXPECT_EQ(AsInt(GetControlProperty(window, 5)), 1);
+  EXPECT_EQ(AsText(GetControlProperty(first, kTag)), "tagged");
+  EXPECT_EQ(AsInt(GetControlProperty(first, kVisibleProperty)), 0);
+  EXPECT_EQ(AsInt(GetControlProperty(first, kDisabledProperty)), 0);
+  EXPECT_EQ(AsInt(GetControlProperty(window, kWidth)), 828);
+  EXPECT_EQ(AsInt(GetControlProperty(window, kHeight)), 701);
+  EXPECT_EQ(AsInt(GetControlProperty(window, kVisibleProperty)), 1);
 
   // The definition's values reached the control, converted, from number 8 on.
   EXPECT_EQ(AsInt(GetControlProperty(first, 8)), 42);
@@ -128,15 +128,15 @@ void CheckProperties() {
   EXPECT_EQ(AsInt(GetControlProperty(first, 8)), 7);
 
   Log().clear();
-  SetControlProperty(first, 2, -1, std::int32_t{99});
-  EXPECT_EQ(AsInt(GetControlProperty(first, 2)), 99);
-  EXPECT_EQ(AsInt(GetControlProperty(first, 0)), 10);
+  SetControlProperty(first, kWidth, -1, std::int32_t{99});
+  EXPECT_EQ(AsInt(GetControlProperty(first, kWidth)), 99);
+  EXPECT_EQ(AsInt(GetControlProperty(first, kLeft)), 10);
   EXPECT_EQ(Log(), std::vector<std::string>{"place 1 99"});
 
   const ControlRef dialog{kWindowId, kDialogId};
-  EXPECT_EQ(std::get<Text>(GetControlProperty(dialog, 10)).c_str(), nullptr);
-  SetControlProperty(dialog, 10, -1, Text("C:\\a.png"));
-  EXPECT_EQ(AsText(GetControlProperty(dialog, 10)), "C:\\a.png");
+  EXPECT_EQ(std::get<Text>(GetControlProperty(dialog, CommonDlgProperty::kFileName)).c_str(), nullptr);
+  SetControlProperty(dialog, CommonDlgProperty::kFileName, -1, Text("C:\\a.png"));
+  EXPECT_EQ(AsText(GetControlProperty(dialog, CommonDlgProperty::kFileName)), "C:\\a.png");
 }
 
 int StartAndRun() {

@@ -39,12 +39,14 @@ class FakeControl final : public Control {
   }
   ~FakeControl() override { Note("destroyed " + Id(id_)); }
 
-  PropertyValue GetProperty(int index) override {
-    return index >= 0 && index < kSlots ? CopyValue(values_[index]) : std::monostate{};
+  PropertyValue GetProperty(int number) override {
+    const int slot = number - kFirstKindProperty;
+    return slot >= 0 && slot < kSlots ? CopyValue(values_[slot]) : std::monostate{};
   }
-  void SetProperty(int index, const PropertyValue& value) override {
+  void SetProperty(int number, const PropertyValue& value) override {
     Raise(0);
-    if (index >= 0 && index < kSlots) values_[index] = CopyValue(value);
+    const int slot = number - kFirstKindProperty;
+    if (slot >= 0 && slot < kSlots) values_[slot] = CopyValue(value);
   }
   void OnAllCreated() override { Note("all-created " + Id(id_)); }
   void OnWindowShown() override { Note("shown " + Id(id_)); }

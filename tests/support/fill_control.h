@@ -13,9 +13,6 @@ class FillControl : public kit::KitControl {
   FillControl(kit::KitWindow& window, const runtime::ControlContext& context, kit::Pixel colour)
       : KitControl(window, context), colour_(colour) {}
 
-  runtime::PropertyValue GetProperty(int) override { return {}; }
-  void SetProperty(int, const runtime::PropertyValue&) override {}
-
   void SetColour(kit::Pixel colour) {
     colour_ = colour;
     Repaint();
@@ -40,6 +37,8 @@ class FillControl : public kit::KitControl {
     ++renders;
     picture.fill(colour_);
   }
+  runtime::PropertyValue GetOwnProperty(int) override { return {}; }
+  void SetOwnProperty(int, const runtime::PropertyValue&) override {}
 
  private:
   kit::Pixel colour_;

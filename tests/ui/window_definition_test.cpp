@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/property_numbers.h"
 #include "ui/embedded_assets.h"
 #include "ui/window_ids.h"
 
@@ -57,16 +58,42 @@ TEST(WindowDefinition, BindsSevenHandlersToEventZero) {
   EXPECT_EQ(Find(滑块条EX1).bindings.front().handler, kOnTransparencyChanged);
 }
 
+// The kit's controls start from the definition's values alone: each of a
+// kind's properties once, none past its last.
+TEST(WindowDefinition, GivesEveryKitControlEachOfItsPropertiesOnce) {
+  const auto end_of = [](ControlKind kind) {
+    switch (kind) {
+      case ControlKind::WindowEx: return int{runtime::WindowExProperty::kEnd};
+      case ControlKind::ButtonEx: return int{runtime::ButtonExProperty::kEnd};
+      case ControlKind::LabelEx: return int{runtime::LabelExProperty::kEnd};
+      case ControlKind::PictureEx: return int{runtime::PictureExProperty::kEnd};
+      case ControlKind::SliderbarEx: return int{runtime::SliderbarExProperty::kEnd};
+      case ControlKind::EditboxEx: return int{runtime::EditboxExProperty::kEnd};
+      default: return 0;
+    }
+  };
+  for (const ControlDef& c : MainWindowDefinition().controls) {
+    const int end = end_of(c.kind);
+    if (end == 0) continue;
+    std::multiset<int> numbers;
+    for (const auto& init : c.properties) numbers.insert(init.number);
+    std::multiset<int> expected;
+    for (int n = runtime::kFirstKindProperty; n < end; ++n) expected.insert(n);
+    EXPECT_EQ(numbers, expected) << c.name;
+  }
+}
+
 TEST(WindowDefinition, TextsAreCodePage936) {
-  EXPECT_EQ(TextOf(Find(标签EX1), 8), "\xCD\xB8\xC3\xF7\xB6\xC8\xA3\xBA");  // 透明度：
-  EXPECT_EQ(TextOf(Find(按钮EX1), 8), "\xB1\xBE\xB5\xD8\xB5\xBC\xC8\xEB\xCD\xBC\xC6\xAC");
+  EXPECT_EQ(TextOf(Find(标签EX1), runtime::LabelExProperty::kText), "\xCD\xB8\xC3\xF7\xB6\xC8\xA3\xBA");  // 透明度：
+  EXPECT_EQ(TextOf(Find(按钮EX1), runtime::ButtonExProperty::kCaption), "\xB1\xBE\xB5\xD8\xB5\xBC\xC8\xEB\xCD\xBC\xC6\xAC");
   // The caption and the edit box start from the same bytes.
-  EXPECT_EQ(TextOf(Find(标签EX2), 8), TextOf(Find(编辑框EX2), 8));
+  EXPECT_EQ(TextOf(Find(标签EX2), runtime::LabelExProperty::kText),
+            TextOf(Find(编辑框EX2), runtime::EditboxExProperty::kText));
   const std::string_view caption = InitialCaptionText();
   EXPECT_EQ(caption.substr(0, 11), "Quorvel\r\n\r\n");
   EXPECT_EQ(caption.find("\r\n\r\n", 11) != std::string_view::npos, true);
   // The ideographic space between the name and the purpose of the title.
-  EXPECT_NE(TextOf(Find(窗口EX1), 33).find("Velmarin\xA1\xA1"), std::string_view::npos);
+  EXPECT_NE(TextOf(Find(窗口EX1), runtime::WindowExProperty::kTitle).find("Velmarin\xA1\xA1"), std::string_view::npos);
 }
 
 TEST(WindowDefinition, EveryPictureItNamesIsBuiltIn) {

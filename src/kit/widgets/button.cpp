@@ -4,68 +4,49 @@
 #include "kit/pixels/blend.h"
 #include "kit/widgets/font.h"
 #include "kit/widgets/skin_set.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-enum Property {
-  kCaption = 0,
-  kSkin,
-  kFont,
-  kColour,
-  kVisible,
-  kAlpha,
-  kCursors,
-  kDisabled,
-  kSetting16,
-  kSetting17,
-};
+using Property = runtime::ButtonExProperty;
+
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept16, Property::kKept17};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 }  // namespace
 
 Button::Button(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
-runtime::PropertyValue Button::GetProperty(int index) {
-  switch (index) {
-    case kCaption: return caption_.Copy();
-    case kSkin: return skin_def_;
-    case kFont: return font_def_;
-    case kColour: return static_cast<std::int32_t>(colour_);
-    case kVisible: return visible_ ? 1 : 0;
-    case kAlpha: return layer().pending_alpha;
-    case kCursors: return runtime::CopyValue(cursors_);
-    case kDisabled: return disabled_ ? 1 : 0;
-    case kSetting16: return setting_16_;
-    case kSetting17: return setting_17_;
+runtime::PropertyValue Button::GetOwnProperty(int number) {
+  switch (number) {
+    case Property::kCaption: return caption_.Copy();
+    case Property::kSkin: return skin_def_;
+    case Property::kFont: return font_def_;
+    case Property::kCaptionColour: return static_cast<std::int32_t>(colour_);
+    case Property::kDisabled: return disabled_ ? 1 : 0;
     default: return {};
   }
 }
 
-void Button::SetProperty(int index, const runtime::PropertyValue& value) {
-  switch (index) {
-    case kCaption: caption_ = runtime::Text(runtime::AsText(value)); break;
-    case kSkin:
+void Button::SetOwnProperty(int number, const runtime::PropertyValue& value) {
+  switch (number) {
+    case Property::kCaption: caption_ = runtime::Text(runtime::AsText(value)); break;
+    case Property::kSkin:
       skin_def_ = SkinOf(value);
       skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
       rendered_ = {};  // a new image may reuse an old one's address
       break;
-    case kFont: {
+    case Property::kFont: {
       const auto* def = std::get_if<const runtime::FontDef*>(&value);
       font_def_ = def ? *def : nullptr;
       font_ = FontFromDef(font_def_);
       break;
     }
-    case kColour: colour_ = static_cast<std::uint32_t>(runtime::AsInt(value)); break;
-    case kVisible:
-      visible_ = runtime::AsInt(value) != 0;
-      window_.compositor().SetVisible(layer(), visible_);
-      return;
-    case kAlpha: window_.compositor().SetAlpha(layer(), runtime::AsInt(value)); return;
-    case kCursors: cursors_ = runtime::CopyValue(value); return;
-    case kDisabled: disabled_ = runtime::AsInt(value) != 0; break;
-    case kSetting16: setting_16_ = runtime::AsInt(value); return;
-    case kSetting17: setting_17_ = runtime::AsInt(value); return;
+    case Property::kCaptionColour: colour_ = static_cast<std::uint32_t>(runtime::AsInt(value)); break;
+    case Property::kDisabled: disabled_ = runtime::AsInt(value) != 0; break;
     default: return;
   }
   Repaint();

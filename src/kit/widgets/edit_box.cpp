@@ -10,23 +10,18 @@
 #include "kit/widgets/edit_menu.h"
 #include "kit/widgets/font.h"
 #include "kit/widgets/skin_set.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-enum Property {
-  kText = 0,
-  kMultiLine = 1,
-  kSkin = 7,
-  kMaxLength = 10,
-  kFont,
-  kColour,
-  kVisible,
-  kAlpha,
-  kCaretColour,
-  kSelectionColour,
-  kDisabled = 18,
-};
+using Property = runtime::EditboxExProperty;
+
+// The input mode and the mask character are kept: the box takes any input.
+constexpr int kKept[] = {Property::kKept10, Property::kKept11, Property::kKept12, Property::kInputMode,
+                         Property::kMaskCharacter, Property::kKept16, Property::kKept17, Property::kCursors,
+                         Property::kKept27, Property::kKept28};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, {}};
 
 // The skin's pictures, in the order the definition lists them.
 enum SkinPictureIndex : std::size_t {
@@ -73,67 +68,55 @@ void DrawCentred(PixmapView picture, const SkinPicture* skin, const Rect& r) {
 }  // namespace
 
 EditBox::EditBox(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
 EditBox::~EditBox() { CloseMenu(); }
 
-runtime::PropertyValue EditBox::GetProperty(int index) {
-  switch (index) {
-    case kText: return runtime::Text(model_.text());
-    case kMultiLine: return model_.multi_line ? 1 : 0;
-    case kSkin: return skin_def_;
-    case kMaxLength: return static_cast<std::int32_t>(model_.max_length);
-    case kFont: return font_def_;
-    case kColour: return static_cast<std::int32_t>(colour_);
-    case kVisible: return visible_ ? 1 : 0;
-    case kAlpha: return layer().pending_alpha;
-    case kCaretColour: return static_cast<std::int32_t>(caret_colour_);
-    case kSelectionColour: return static_cast<std::int32_t>(selection_colour_);
-    case kDisabled: return disabled_ ? 1 : 0;
-    default:
-      if (index < 0 || index >= kCount) return {};
-      return runtime::CopyValue(kept_[index]);
+runtime::PropertyValue EditBox::GetOwnProperty(int number) {
+  switch (number) {
+    case Property::kText: return runtime::Text(model_.text());
+    case Property::kMultiLine: return model_.multi_line ? 1 : 0;
+    case Property::kSkin: return skin_def_;
+    case Property::kMaxLength: return static_cast<std::int32_t>(model_.max_length);
+    case Property::kFont: return font_def_;
+    case Property::kTextColour: return static_cast<std::int32_t>(colour_);
+    case Property::kCaretColour: return static_cast<std::int32_t>(caret_colour_);
+    case Property::kSelectionColour: return static_cast<std::int32_t>(selection_colour_);
+    case Property::kDisabled: return disabled_ ? 1 : 0;
+    default: return {};
   }
 }
 
-void EditBox::SetProperty(int index, const runtime::PropertyValue& value) {
+void EditBox::SetOwnProperty(int number, const runtime::PropertyValue& value) {
   const int v = runtime::AsInt(value);
-  switch (index) {
-    case kText:
+  switch (number) {
+    case Property::kText:
       // The program's write: stored and shown, no event.
       model_.SetText(runtime::AsText(value));
       first_line_ = 0;
       layout_valid_ = false;
       break;
-    case kMultiLine:
+    case Property::kMultiLine:
       model_.multi_line = v != 0;
       layout_valid_ = false;
       break;
-    case kSkin:
+    case Property::kSkin:
       skin_def_ = SkinOf(value);
       skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
       break;
-    case kMaxLength: model_.max_length = v > 0 ? static_cast<std::size_t>(v) : 0; return;
-    case kFont: {
+    case Property::kMaxLength: model_.max_length = v > 0 ? static_cast<std::size_t>(v) : 0; return;
+    case Property::kFont: {
       const auto* def = std::get_if<const runtime::FontDef*>(&value);
       font_def_ = def ? *def : nullptr;
       font_ = FontFromDef(font_def_);
       layout_valid_ = false;
       break;
     }
-    case kColour: colour_ = static_cast<std::uint32_t>(v); break;
-    case kVisible:
-      visible_ = v != 0;
-      window_.compositor().SetVisible(layer(), visible_);
-      return;
-    case kAlpha: window_.compositor().SetAlpha(layer(), v); return;
-    case kCaretColour: caret_colour_ = static_cast<std::uint32_t>(v); break;
-    case kSelectionColour: selection_colour_ = static_cast<std::uint32_t>(v); break;
-    case kDisabled: disabled_ = v != 0; break;
-    default:
-      if (index < 0 || index >= kCount) return;
-      kept_[index] = runtime::CopyValue(value);
-      return;
+    case Property::kTextColour: colour_ = static_cast<std::uint32_t>(v); break;
+    case Property::kCaretColour: caret_colour_ = static_cast<std::uint32_t>(v); break;
+    case Property::kSelectionColour: selection_colour_ = static_cast<std::uint32_t>(v); break;
+    case Property::kDisabled: disabled_ = v != 0; break;
+    default: return;
   }
   Repaint();
 }

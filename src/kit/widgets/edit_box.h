@@ -3,15 +3,11 @@
 // box, and a context menu; edited with the keyboard, an input method, the
 // mouse and the clipboard; event 0 after each edit of the user.
 //
-// Properties (number - 8 = index): 8 text, 9 multi-line, 10 to 12 layout
-// settings (kept), 13 input mode (kept), 14 mask character (kept), 15 skin
-// (menu and scroll-bar pictures), 16 and 17 kit settings, 18 maximum
-// length in bytes (0: none), 19 font, 20 text colour (0x00BBGGRR),
-// 21 visible, 22 layer alpha, 23 caret colour (ARGB), 24 selection colour
-// (ARGB), 25 cursors, 26 disabled, 27 and 28 kit settings.
+// Properties: runtime::EditboxExProperty; visible, alpha, cursors and the
+// kept settings (the input mode and mask character among them) are
+// KitControl's.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,8 +27,6 @@ class EditBox : public KitControl {
   EditBox(KitWindow& window, const runtime::ControlContext& context);
   ~EditBox() override;
 
-  runtime::PropertyValue GetProperty(int index) override;
-  void SetProperty(int index, const runtime::PropertyValue& value) override;
   void OnMouse(const MouseInput& input) override;
   void OnKey(const KeyInput& input) override;
   void OnText(const TextInput& input) override;
@@ -53,10 +47,10 @@ class EditBox : public KitControl {
 
  protected:
   void Render(PixmapView picture) override;
+  runtime::PropertyValue GetOwnProperty(int number) override;
+  void SetOwnProperty(int number, const runtime::PropertyValue& value) override;
 
  private:
-  static constexpr int kCount = 21;
-
   AdvanceFn Advance();
   int LineHeight();
   int TextWidth() const;
@@ -90,9 +84,7 @@ class EditBox : public KitControl {
   std::uint32_t colour_ = 0;                    // 0x00BBGGRR
   std::uint32_t caret_colour_ = 0xFF000000;     // ARGB
   std::uint32_t selection_colour_ = 0x3C0088FF;  // ARGB
-  bool visible_ = true;
   bool disabled_ = false;
-  std::array<runtime::PropertyValue, kCount> kept_;
 
   // Laid out again whole after a change of the font, the size or the scroll
   // bar; after an edit only in the paragraphs it touched.

@@ -7,27 +7,16 @@
 
 #include "kit/widgets/edit_layout.h"
 #include "kit/widgets/font.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-enum Property {
-  kText = 0,
-  kAlignment,
-  kWrap,
-  kKitSetting11,
-  kFont,
-  kColour,
-  kBackground,
-  kVisible,
-  kAlpha,
-  kStateColours,
-  kHoveredColour,
-  kPressedColour,
-  kCursors,
-  kDisabled,
-  kKitSetting22,
-};
+using Property = runtime::LabelExProperty;
+
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept11, Property::kKept22};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 std::int32_t AsInt32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 std::uint32_t AsUint32(const runtime::PropertyValue& v) { return static_cast<std::uint32_t>(runtime::AsInt(v)); }
@@ -45,64 +34,50 @@ TextLayout LabelLayout(int alignment, bool wrap, const Rect& box) {
 }
 
 Label::Label(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context), font_(DefaultFont()) {}
+    : KitControl(window, context, &kShared), font_(DefaultFont()) {}
 
-runtime::PropertyValue Label::GetProperty(int index) {
-  switch (index) {
-    case kText: return text_.Copy();
-    case kAlignment: return alignment_;
-    case kWrap: return wrap_ ? 1 : 0;
-    case kKitSetting11: return kit_setting_11_;
-    case kFont: return font_def_;
-    case kColour: return AsInt32(colour_);
-    case kBackground: return AsInt32(background_);
-    case kVisible: return visible_ ? 1 : 0;
-    case kAlpha: return layer().pending_alpha;
-    case kStateColours: return state_colours_;
-    case kHoveredColour: return AsInt32(hovered_colour_);
-    case kPressedColour: return AsInt32(pressed_colour_);
-    case kCursors: return runtime::CopyValue(cursors_);
-    case kDisabled: return disabled_;
-    case kKitSetting22: return kit_setting_22_;
+runtime::PropertyValue Label::GetOwnProperty(int number) {
+  switch (number) {
+    case Property::kText: return text_.Copy();
+    case Property::kAlignment: return alignment_;
+    case Property::kWordWrap: return wrap_ ? 1 : 0;
+    case Property::kFont: return font_def_;
+    case Property::kTextColour: return AsInt32(colour_);
+    case Property::kBackground: return AsInt32(background_);
+    case Property::kStateColours: return state_colours_;
+    case Property::kHoveredColour: return AsInt32(hovered_colour_);
+    case Property::kPressedColour: return AsInt32(pressed_colour_);
+    case Property::kDisabled: return disabled_;
     default: return {};
   }
 }
 
-void Label::SetProperty(int index, const runtime::PropertyValue& value) {
+void Label::SetOwnProperty(int number, const runtime::PropertyValue& value) {
   const std::uint32_t before = TextColour();
-  switch (index) {
-    case kText:
+  switch (number) {
+    case Property::kText:
       text_ = runtime::Text(runtime::AsText(value));
       Repaint();  // every write, changed or not
       return;
-    case kAlignment: alignment_ = runtime::AsInt(value); break;
-    case kWrap: wrap_ = runtime::AsInt(value) != 0; break;
-    case kKitSetting11: kit_setting_11_ = runtime::AsInt(value); return;
-    case kFont: {
+    case Property::kAlignment: alignment_ = runtime::AsInt(value); break;
+    case Property::kWordWrap: wrap_ = runtime::AsInt(value) != 0; break;
+    case Property::kFont: {
       const auto* def = std::get_if<const runtime::FontDef*>(&value);
       font_def_ = def ? *def : nullptr;
       font_ = FontFromDef(font_def_);
       break;
     }
-    case kColour: colour_ = AsUint32(value); break;
-    case kBackground: background_ = AsUint32(value); break;
-    case kVisible:
-      visible_ = runtime::AsInt(value) != 0;
-      window_.compositor().SetVisible(layer(), visible_);
-      return;
-    case kAlpha:
-      window_.compositor().SetAlpha(layer(), runtime::AsInt(value));
-      return;
-    case kStateColours: state_colours_ = runtime::AsInt(value); break;
-    case kHoveredColour: hovered_colour_ = AsUint32(value); break;
-    case kPressedColour: pressed_colour_ = AsUint32(value); break;
-    case kCursors: cursors_ = runtime::CopyValue(value); return;
-    case kDisabled: disabled_ = runtime::AsInt(value); break;
-    case kKitSetting22: kit_setting_22_ = runtime::AsInt(value); return;
+    case Property::kTextColour: colour_ = AsUint32(value); break;
+    case Property::kBackground: background_ = AsUint32(value); break;
+    case Property::kStateColours: state_colours_ = runtime::AsInt(value); break;
+    case Property::kHoveredColour: hovered_colour_ = AsUint32(value); break;
+    case Property::kPressedColour: pressed_colour_ = AsUint32(value); break;
+    case Property::kDisabled: disabled_ = runtime::AsInt(value); break;
     default: return;
   }
-  // The state colour settings change the look only when they change the colour shown.
-  if (index >= kStateColours && TextColour() == before) return;
+  // The state colours and the disabled flag change the look only when they
+  // change the colour shown.
+  if (number >= Property::kStateColours && TextColour() == before) return;
   Repaint();
 }
 

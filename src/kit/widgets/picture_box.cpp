@@ -6,24 +6,16 @@
 
 #include "kit/pixels/blend.h"
 #include "kit/pixels/corner_clip.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-enum Property {
-  kDisplayMode = 0,
-  kFrameCount,
-  kCurrentFrame,
-  kAnimate,
-  kPicture,
-  kSkin,
-  kVisible,
-  kAlpha,
-  kCornerRadius,
-  kCursors,
-  kDisabled,
-  kKitSetting,
-};
+using Property = runtime::PictureExProperty;
+
+constexpr int kKept[] = {Property::kCursors};
+constexpr int kKeptIntegers[] = {Property::kKept19};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, kKeptIntegers};
 
 // A frame delay of 0 (or nonsense) plays as 10 hundredths.
 constexpr int kDefaultDelayCs = 10;
@@ -33,70 +25,52 @@ constexpr int kLongestDelayCs = 0xFFFF;
 }  // namespace
 
 PictureBox::PictureBox(KitWindow& window, const runtime::ControlContext& context)
-    : KitControl(window, context) {}
+    : KitControl(window, context, &kShared) {}
 
 PictureBox::~PictureBox() { StopFrameTimer(); }
 
-runtime::PropertyValue PictureBox::GetProperty(int index) {
-  switch (index) {
-    case kDisplayMode: return display_mode_;
-    case kFrameCount: return frame_count_;
-    case kCurrentFrame: return current_frame_;
-    case kAnimate: return animate_ ? 1 : 0;
-    case kPicture: return bytes_.Copy();
-    case kSkin: return skin_def_;
-    case kVisible: return visible_ ? 1 : 0;
-    // The layer's pending alpha is this property: stored as the compositor normalised it.
-    case kAlpha: return layer().pending_alpha;
-    case kCornerRadius: return corner_radius_;
-    case kCursors: return runtime::CopyValue(cursors_);
-    case kDisabled: return disabled_;
-    case kKitSetting: return kit_setting_;
+runtime::PropertyValue PictureBox::GetOwnProperty(int number) {
+  switch (number) {
+    case Property::kDisplayMode: return display_mode_;
+    case Property::kFrameCount: return frame_count_;
+    case Property::kCurrentFrame: return current_frame_;
+    case Property::kAnimate: return animate_ ? 1 : 0;
+    case Property::kPicture: return bytes_.Copy();
+    case Property::kSkin: return skin_def_;
+    case Property::kCornerRadius: return corner_radius_;
+    case Property::kDisabled: return disabled_;
     default: return {};
   }
 }
 
-void PictureBox::SetProperty(int index, const runtime::PropertyValue& value) {
-  switch (index) {
-    case kDisplayMode:
+void PictureBox::SetOwnProperty(int number, const runtime::PropertyValue& value) {
+  switch (number) {
+    case Property::kDisplayMode:
       display_mode_ = runtime::AsInt(value);
       Repaint();
       break;
-    case kFrameCount:
+    case Property::kFrameCount:
       break;  // the picture decides; a written count is ignored
-    case kCurrentFrame:
+    case Property::kCurrentFrame:
       SetCurrentFrame(runtime::AsInt(value));
       break;
-    case kAnimate:
+    case Property::kAnimate:
       SetAnimate(runtime::AsInt(value) != 0);
       break;
-    case kPicture:
+    case Property::kPicture:
       SetPicture(value);
       break;
-    case kSkin: {
+    case Property::kSkin: {
       const auto* skin = std::get_if<const runtime::SkinDef*>(&value);
       SetSkin(skin ? *skin : nullptr);
       break;
     }
-    case kVisible:
-      visible_ = runtime::AsInt(value) != 0;
-      window_.compositor().SetVisible(layer(), visible_);
-      break;
-    case kAlpha:
-      window_.compositor().SetAlpha(layer(), runtime::AsInt(value));
-      break;
-    case kCornerRadius:
+    case Property::kCornerRadius:
       corner_radius_ = runtime::AsInt(value);
       Repaint();
       break;
-    case kCursors:
-      cursors_ = runtime::CopyValue(value);
-      break;
-    case kDisabled:
+    case Property::kDisabled:
       disabled_ = runtime::AsInt(value);
-      break;
-    case kKitSetting:
-      kit_setting_ = runtime::AsInt(value);
       break;
     default:
       break;

@@ -2,11 +2,10 @@
 // natural or shrunk to fit, optionally with rounded corners, and the frames
 // of an animated picture played on a timer.
 //
-// Properties (number - 8 = index): 8 display mode, 9 frame count (read only),
-// 10 current frame (from 1), 11 animate, 12 picture bytes, 13 skin,
-// 14 visible, 15 layer alpha, 16 corner radius, 17 cursors, 18 disabled,
-// 19 kit setting. The creator leaves the neutral values (stretch, no picture,
-// no skin, visible, alpha 255, square corners) and the definition writes the rest.
+// Properties: runtime::PictureExProperty; visible, alpha, cursors and the kept
+// setting are KitControl's. The creator leaves the neutral values (stretch,
+// no picture, no skin, visible, alpha 255, square corners) and the definition
+// writes the rest.
 #pragma once
 
 #include <cstddef>
@@ -27,12 +26,12 @@ class PictureBox : public KitControl {
   PictureBox(KitWindow& window, const runtime::ControlContext& context);
   ~PictureBox() override;
 
-  runtime::PropertyValue GetProperty(int index) override;
-  void SetProperty(int index, const runtime::PropertyValue& value) override;
   void OnTimer(TimerId id) override;
 
  protected:
   void Render(PixmapView picture) override;
+  runtime::PropertyValue GetOwnProperty(int number) override;
+  void SetOwnProperty(int number, const runtime::PropertyValue& value) override;
 
  private:
   void SetPicture(const runtime::PropertyValue& value);
@@ -64,11 +63,8 @@ class PictureBox : public KitControl {
   std::unique_ptr<PictureSource> source_;
   const runtime::SkinDef* skin_def_ = nullptr;
   SkinPicture skin_;
-  bool visible_ = true;
   int corner_radius_ = 0;
-  runtime::PropertyValue cursors_;
   int disabled_ = 0;
-  int kit_setting_ = 0;
 
   NineSliceCache card_;
   ScaledFrames scaled_;

@@ -3,89 +3,72 @@
 
 #include "kit/pixels/blend.h"
 #include "kit/widgets/skin_set.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-enum Property {
-  kPosition = 0,
-  kMinimum,
-  kMaximum,
-  kVertical,
-  kStep = 8,
-  kClickMode,
-  kEventsWhileDragging,
-  kThickness,
-  kSkin = 14,
-  kVisible,
-  kAlpha,
-  kDisabled = 18,
-};
+using Property = runtime::SliderbarExProperty;
+
+// The further bars are kept, not drawn.
+constexpr int kKept[] = {Property::kFirstBarStart, Property::kFirstBarLength, Property::kSecondBarStart,
+                         Property::kSecondBarLength, Property::kFirstBarThickness, Property::kSecondBarThickness,
+                         Property::kCursors, Property::kKept27};
+constexpr SharedProperties kShared{Property::kVisible, Property::kAlpha, kKept, {}};
 
 constexpr int kDefaultThumb = 11;  // without a thumb picture
 
 }  // namespace
 
-Slider::Slider(KitWindow& window, const runtime::ControlContext& context) : KitControl(window, context) {}
+Slider::Slider(KitWindow& window, const runtime::ControlContext& context)
+    : KitControl(window, context, &kShared) {}
 
-runtime::PropertyValue Slider::GetProperty(int index) {
-  switch (index) {
-    case kPosition: return model_.position();
-    case kMinimum: return model_.minimum();
-    case kMaximum: return model_.maximum();
-    case kVertical: return vertical_ ? 1 : 0;
-    case kStep: return model_.settings.step;
-    case kClickMode: return model_.settings.click_mode;
-    case kEventsWhileDragging: return model_.settings.events_while_dragging ? 1 : 0;
-    case kThickness: return thickness_;
-    case kSkin: return skin_def_;
-    case kVisible: return visible_ ? 1 : 0;
-    case kAlpha: return layer().pending_alpha;
-    case kDisabled: return disabled_ ? 1 : 0;
-    default:
-      if (index < 0 || index >= kCount) return {};
-      return runtime::CopyValue(kept_[index]);
+runtime::PropertyValue Slider::GetOwnProperty(int number) {
+  switch (number) {
+    case Property::kPosition: return model_.position();
+    case Property::kMinimum: return model_.minimum();
+    case Property::kMaximum: return model_.maximum();
+    case Property::kVertical: return vertical_ ? 1 : 0;
+    case Property::kStep: return model_.settings.step;
+    case Property::kClickMode: return model_.settings.click_mode;
+    case Property::kEventsWhileDragging: return model_.settings.events_while_dragging ? 1 : 0;
+    case Property::kTrackThickness: return thickness_;
+    case Property::kSkin: return skin_def_;
+    case Property::kDisabled: return disabled_ ? 1 : 0;
+    default: return {};
   }
 }
 
-void Slider::SetProperty(int index, const runtime::PropertyValue& value) {
+void Slider::SetOwnProperty(int number, const runtime::PropertyValue& value) {
   const int v = runtime::AsInt(value);
-  switch (index) {
-    case kPosition:
+  switch (number) {
+    case Property::kPosition:
       loaded_position_ = window_.loading() ? std::optional<int>(v) : std::nullopt;
       model_.SetPosition(v);
       break;
-    case kMinimum:
-    case kMaximum:
-      if (index == kMinimum)
+    case Property::kMinimum:
+    case Property::kMaximum:
+      if (number == Property::kMinimum)
         model_.SetMinimum(v);
       else
         model_.SetMaximum(v);
       if (loaded_position_ && window_.loading()) model_.SetPosition(*loaded_position_);
       break;
-    case kVertical: vertical_ = v != 0; break;
-    case kStep: model_.settings.step = v; return;
-    case kClickMode: model_.settings.click_mode = v; return;
-    case kEventsWhileDragging: model_.settings.events_while_dragging = v != 0; return;
-    case kThickness: thickness_ = v; break;
-    case kSkin:
+    case Property::kVertical: vertical_ = v != 0; break;
+    case Property::kStep: model_.settings.step = v; return;
+    case Property::kClickMode: model_.settings.click_mode = v; return;
+    case Property::kEventsWhileDragging: model_.settings.events_while_dragging = v != 0; return;
+    case Property::kTrackThickness: thickness_ = v; break;
+    case Property::kSkin:
       skin_def_ = SkinOf(value);
       skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
       track_ = {};  // a new image may reuse an old one's address
       break;
-    case kVisible:
-      visible_ = v != 0;
-      window_.compositor().SetVisible(layer(), visible_);
-      return;
-    case kAlpha: window_.compositor().SetAlpha(layer(), v); return;
-    case kDisabled:
+    case Property::kDisabled:
       disabled_ = v != 0;
       thumb_hovered_ = false;
       break;
-    default:
-      if (index < 0 || index >= kCount) return;
-      kept_[index] = runtime::CopyValue(value);
-      return;
+    default: return;
   }
   Repaint();
 }

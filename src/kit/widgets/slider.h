@@ -1,19 +1,14 @@
 // The kit's slider: a track across its length, a thumb at the place of its
 // position, and event 0 when the user changes the position.
 //
-// Properties (number - 8 = index): 8 position, 9 minimum, 10 maximum,
-// 11 vertical, 12 to 15 two further bars (start and length in slider units;
-// kept, not drawn), 16 step, 17 click mode, 18 events while dragging,
-// 19 track thickness, 20 and 21 the further bars' thicknesses (kept),
-// 22 skin (track, then the thumb normal, hovered, pressed), 23 visible,
-// 24 layer alpha, 25 cursors, 26 disabled, 27 kit setting.
+// Properties: runtime::SliderbarExProperty; visible, alpha, cursors and the
+// kept settings (the further bars among them) are KitControl's.
 //
 // The track is nine-sliced along the whole length at the track thickness,
 // centred across the slider; with no thickness set (0 or less) it keeps its
 // picture's own. The thumb keeps its picture's size, centred across.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -31,8 +26,6 @@ class Slider : public KitControl {
 
   Slider(KitWindow& window, const runtime::ControlContext& context);
 
-  runtime::PropertyValue GetProperty(int index) override;
-  void SetProperty(int index, const runtime::PropertyValue& value) override;
   void OnMouse(const MouseInput& input) override;
 
   ThumbState thumb_state() const;
@@ -41,10 +34,10 @@ class Slider : public KitControl {
 
  protected:
   void Render(PixmapView picture) override;
+  runtime::PropertyValue GetOwnProperty(int number) override;
+  void SetOwnProperty(int number, const runtime::PropertyValue& value) override;
 
  private:
-  static constexpr int kCount = 20;
-
   int Along(const MouseInput& input) const { return vertical_ ? input.y : input.x; }
   // The thumb picture for its state, else the normal one, else null.
   const SkinPicture* ThumbPicture() const;
@@ -55,13 +48,10 @@ class Slider : public KitControl {
   SliderModel model_;
   bool vertical_ = false;
   int thickness_ = 0;
-  bool visible_ = true;
   bool disabled_ = false;
   const runtime::SkinDef* skin_def_ = nullptr;
   std::vector<SkinPicture> skin_;
   NineSliceCache track_;
-  // Values kept only: the further bars (12..15, 20, 21), cursors, setting 27.
-  std::array<runtime::PropertyValue, kCount> kept_;
   // While loading, the definition's position waits for its range, which comes after it.
   std::optional<int> loaded_position_;
 

@@ -5,15 +5,12 @@
 #include "kit/pixels/scale.h"
 #include "kit/widgets/font.h"
 #include "kit/widgets/skin_set.h"
+#include "runtime/property_numbers.h"
 
 namespace velmarin::kit {
 namespace {
 
-// Property numbers this control reads; every other value is only kept.
-constexpr int kSkin = 11, kCaptionButtons = 14, kIconShown = 15, kTitleShown = 16, kButtonsShown = 17;
-constexpr int kSizing = 18, kMoving = 19, kOpacity = 23, kTitleFont = 24, kTitleColour = 25;
-constexpr int kSkinAlpha = 27, kIcon = 32, kTitle = 33, kDisabled = 35;
-constexpr int kFirst = 8;
+using Property = runtime::WindowExProperty;
 
 // The title bar's layout: an icon at (10, 15), the title after it on a
 // 16-pixel line; the caption buttons 17 from the top, their row ending 15
@@ -48,11 +45,11 @@ int SizingHitCode(int x, int y, int width, int height, int band, int corner) {
 WindowSkin::WindowSkin(KitWindow& window, const runtime::ControlContext& context)
     : KitControl(window, context), title_font_(DefaultFont()) {
   // Neutral settings: title and caption buttons shown, moving on, opaque.
-  values_[kTitleShown - kFirst] = 1;
-  values_[kButtonsShown - kFirst] = 1;
-  values_[kMoving - kFirst] = 1;
-  values_[kOpacity - kFirst] = 255;
-  values_[kSkinAlpha - kFirst] = 255;
+  Value(Property::kTitleShown) = 1;
+  Value(Property::kButtonsShown) = 1;
+  Value(Property::kMoving) = 1;
+  Value(Property::kOpacity) = 255;
+  Value(Property::kSkinAlpha) = 255;
 
   // The window picture exists before the first control and has the window's size.
   const PixmapView surface = window_.compositor().surface();
@@ -64,37 +61,37 @@ void WindowSkin::OnPlaceChanged(const Rect& place) { (void)place; }
 
 void WindowSkin::OnWindowResized(int width, int height) { KitControl::OnPlaceChanged({0, 0, width, height}); }
 
-runtime::PropertyValue WindowSkin::GetProperty(int index) {
-  if (index < 0 || index >= kCount) return {};
-  return runtime::CopyValue(values_[index]);
+runtime::PropertyValue WindowSkin::GetOwnProperty(int number) {
+  if (!Known(number)) return {};
+  return runtime::CopyValue(Value(number));
 }
 
-void WindowSkin::SetProperty(int index, const runtime::PropertyValue& value) {
-  if (index < 0 || index >= kCount) return;
-  values_[index] = runtime::CopyValue(value);
-  switch (index + kFirst) {
-    case kSkin:
+void WindowSkin::SetOwnProperty(int number, const runtime::PropertyValue& value) {
+  if (!Known(number)) return;
+  Value(number) = runtime::CopyValue(value);
+  switch (number) {
+    case Property::kSkin:
       skin_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
       rendered_ = {};  // a new image may reuse an old one's address
       break;
-    case kCaptionButtons:
+    case Property::kCaptionButtons:
       buttons_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
       break;
-    case kTitleFont: {
+    case Property::kTitleFont: {
       const auto* def = std::get_if<const runtime::FontDef*>(&value);
       title_font_ = FontFromDef(def ? *def : nullptr);
       break;
     }
-    case kIcon: DecodeIcon(); break;
-    case kDisabled:
-      if (Flag(kDisabled - kFirst)) hot_ = held_ = CaptionButton::None;
+    case Property::kIcon: DecodeIcon(); break;
+    case Property::kDisabled:
+      if (Flag(Property::kDisabled)) hot_ = held_ = CaptionButton::None;
       break;
-    case kIconShown:
-    case kTitleShown:
-    case kButtonsShown:
-    case kTitleColour:
-    case kSkinAlpha:
-    case kTitle: break;
+    case Property::kIconShown:
+    case Property::kTitleShown:
+    case Property::kButtonsShown:
+    case Property::kTitleColour:
+    case Property::kSkinAlpha:
+    case Property::kTitle: break;
     default: return;  // kept, no effect on the look
   }
   Repaint();
@@ -102,7 +99,7 @@ void WindowSkin::SetProperty(int index, const runtime::PropertyValue& value) {
 
 void WindowSkin::DecodeIcon() {
   icon_ = Pixmap();
-  const auto* bytes = std::get_if<runtime::ByteArray>(&values_[kIcon - kFirst]);
+  const auto* bytes = std::get_if<runtime::ByteArray>(&Value(Property::kIcon));
   PictureDecoder* decoder = window_.services().decoder;
   if (bytes == nullptr || bytes->empty() || decoder == nullptr) return;
   const std::unique_ptr<DecodedPicture> decoded = decoder->Decode(bytes->data(), bytes->size());
@@ -111,7 +108,7 @@ void WindowSkin::DecodeIcon() {
 }
 
 Rect WindowSkin::ButtonRect(CaptionButton button) const {
-  if (button == CaptionButton::None || !Flag(kButtonsShown - kFirst)) return {};
+  if (button == CaptionButton::None || !Flag(Property::kButtonsShown)) return {};
   auto size = [&](std::size_t picture) {
     const SkinPicture* p = picture < buttons_.size() ? &buttons_[picture] : nullptr;
     return p && !p->image.empty() ? Rect{0, 0, p->image.width(), p->image.height()}
@@ -130,9 +127,9 @@ WindowSkin::CaptionButton WindowSkin::ButtonAt(int x, int y) const {
 }
 
 Rect WindowSkin::TitleBox() const {
-  const int left = Flag(kIconShown - kFirst) ? kIconLeft + kIconSize + kIconGap : kIconLeft + kIconGap;
-  const int right = Flag(kButtonsShown - kFirst) ? ButtonRect(CaptionButton::Minimise).x - kTitleGap
-                                                 : place().w - kButtonsRight;
+  const int left = Flag(Property::kIconShown) ? kIconLeft + kIconSize + kIconGap : kIconLeft + kIconGap;
+  const int right = Flag(Property::kButtonsShown) ? ButtonRect(CaptionButton::Minimise).x - kTitleGap
+                                                  : place().w - kButtonsRight;
   return {left, kTitleTop, right - left, kTitleLine};
 }
 
@@ -150,19 +147,19 @@ void WindowSkin::Render(PixmapView picture) {
   picture.fill(0);
   if (const SkinPicture* skin = SkinPictureOr(skin_, 0, 0)) {
     const ConstPixmapView image = rendered_.Get(skin->image.view(), skin->margins, picture.width, picture.height);
-    BlendPixmap(picture, image, 0, 0, Int(kSkinAlpha - kFirst));
+    BlendPixmap(picture, image, 0, 0, Int(Property::kSkinAlpha));
   }
-  if (Flag(kIconShown - kFirst) && !icon_.empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
+  if (Flag(Property::kIconShown) && !icon_.empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
 
   TextPainter* painter = window_.services().text;
-  const std::string_view title = runtime::AsText(values_[kTitle - kFirst]);
+  const std::string_view title = runtime::AsText(Value(Property::kTitle));
   const Rect box = TitleBox();
-  if (Flag(kTitleShown - kFirst) && painter && !title.empty() && !box.empty()) {
+  if (Flag(Property::kTitleShown) && painter && !title.empty() && !box.empty()) {
     TextLayout layout;
     layout.box = box;
     layout.vertical = 1;
     layout.wrap = false;
-    painter->DrawText(picture, title, title_font_, static_cast<std::uint32_t>(Int(kTitleColour - kFirst)), layout);
+    painter->DrawText(picture, title, title_font_, static_cast<std::uint32_t>(Int(Property::kTitleColour)), layout);
   }
 
   for (CaptionButton b : {CaptionButton::Minimise, CaptionButton::Close}) {
@@ -172,7 +169,7 @@ void WindowSkin::Render(PixmapView picture) {
 }
 
 void WindowSkin::OnMouse(const MouseInput& input) {
-  if (Flag(kDisabled - kFirst)) return;
+  if (Flag(Property::kDisabled)) return;
   const CaptionButton hot_before = hot_, held_before = held_;
   CaptionButton clicked = CaptionButton::None;
   switch (input.action) {
@@ -185,12 +182,12 @@ void WindowSkin::OnMouse(const MouseInput& input) {
         window_.TakeMouse(*this);
         break;
       }
-      const int sizing = Flag(kSizing - kFirst)
+      const int sizing = Flag(Property::kSizing)
                              ? SizingHitCode(input.x, input.y, place().w, place().h, kSizingBand, kSizingCorner)
                              : 0;
       if (sizing != 0) {
         window_.host().BeginSystemDrag(sizing);
-      } else if (Int(kMoving - kFirst) >= 1 && input.y >= 0 && input.y < kTitleBand && input.x >= 0 &&
+      } else if (Int(Property::kMoving) >= 1 && input.y >= 0 && input.y < kTitleBand && input.x >= 0 &&
                  input.x < place().w) {
         window_.host().BeginSystemDrag(hit::kCaption);
       }

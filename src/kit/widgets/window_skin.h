@@ -2,15 +2,9 @@
 // nine-sliced over the whole window, the title, the minimise and close
 // buttons, and the moving and sizing of the window by its title and edges.
 //
-// Properties (number - 8 = index): 8 drawing mode, 9 and 10 the frame's outer
-// and inner line colours (ARGB), 11 skin picture, 12 and 13 kit settings,
-// 14 caption buttons (six pictures: minimise normal, hovered, pressed, then
-// close normal, hovered, pressed), 15 icon shown, 16 title shown, 17 caption
-// buttons shown, 18 sizing by the edges, 19 moving by the title (below 1:
-// off), 20 and 21 kit settings, 22 layered, 23 window opacity, 24 title font,
-// 25 title colour (0x00BBGGRR), 26 kit setting, 27 skin alpha, 28 to 31 kit
-// settings, 32 icon picture (file bytes), 33 title, 34 kit block, 35 disabled,
-// 36 to 41 kit settings. Values not named for an effect are kept and returned.
+// Properties: runtime::WindowExProperty, every one kept here and returned as
+// written; those without an effect are only kept. The window skin has no
+// visible or alpha property of its own: it shares nothing with KitControl.
 #pragma once
 
 #include <array>
@@ -20,6 +14,7 @@
 #include "kit/pixels/nine_slice.h"
 #include "kit/widgets/kit_control.h"
 #include "kit/widgets/skin_picture.h"
+#include "runtime/property_numbers.h"
 #include "runtime/value.h"
 
 namespace velmarin::kit {
@@ -43,8 +38,6 @@ class WindowSkin : public KitControl {
   // window picture, or the definition's size while there is none.
   WindowSkin(KitWindow& window, const runtime::ControlContext& context);
 
-  runtime::PropertyValue GetProperty(int index) override;
-  void SetProperty(int index, const runtime::PropertyValue& value) override;
   void OnMouse(const MouseInput& input) override;
   // The skin always covers the whole window; the program cannot move it.
   void OnPlaceChanged(const Rect& place) override;
@@ -58,12 +51,20 @@ class WindowSkin : public KitControl {
 
  protected:
   void Render(PixmapView picture) override;
+  runtime::PropertyValue GetOwnProperty(int number) override;
+  void SetOwnProperty(int number, const runtime::PropertyValue& value) override;
 
  private:
-  static constexpr int kCount = 34;
+  static constexpr int kCount = runtime::WindowExProperty::kEnd - runtime::kFirstKindProperty;
 
-  int Int(int index) const { return runtime::AsInt(values_[index]); }
-  bool Flag(int index) const { return Int(index) != 0; }
+  static bool Known(int number) {
+    return number >= runtime::kFirstKindProperty && number < runtime::WindowExProperty::kEnd;
+  }
+  // The value of a known property number.
+  runtime::PropertyValue& Value(int number) { return values_[number - runtime::kFirstKindProperty]; }
+  const runtime::PropertyValue& Value(int number) const { return values_[number - runtime::kFirstKindProperty]; }
+  int Int(int number) const { return runtime::AsInt(Value(number)); }
+  bool Flag(int number) const { return Int(number) != 0; }
   // The picture of a caption button for its state: normal, hovered or pressed.
   const SkinPicture* ButtonPicture(CaptionButton button) const;
   void DecodeIcon();

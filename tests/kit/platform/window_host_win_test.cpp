@@ -23,8 +23,6 @@ class RecordingControl final : public KitControl {
  public:
   using KitControl::KitControl;
 
-  runtime::PropertyValue GetProperty(int) override { return {}; }
-  void SetProperty(int, const runtime::PropertyValue&) override {}
   void OnMouse(const MouseInput& input) override { mouse.push_back(input); }
   void OnKey(const KeyInput& input) override { keys.push_back(input); }
   void OnText(const TextInput& input) override { texts.push_back(input); }
@@ -37,6 +35,8 @@ class RecordingControl final : public KitControl {
 
  protected:
   void Render(PixmapView picture) override { picture.fill(0); }
+  runtime::PropertyValue GetOwnProperty(int) override { return {}; }
+  void SetOwnProperty(int, const runtime::PropertyValue&) override {}
 };
 
 void PumpMessages() {

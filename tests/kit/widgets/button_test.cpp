@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/property_numbers.h"
 #include "support/fill_control.h"
 #include "support/kit_harness.h"
 #include "support/named_pictures.h"
@@ -14,6 +15,7 @@ namespace velmarin::kit {
 namespace {
 
 using test::KitHarness;
+using Property = runtime::ButtonExProperty;
 
 constexpr Pixel kNormal = 0xFF0000A0, kHovered = 0xFF0000C0, kPressed = 0xFF6000C0, kDisabled = 0xFF808080;
 
@@ -48,10 +50,10 @@ class ButtonTest : public testing::Test {
         other(harness.window, harness.Context(other_def), 0xFF00FF00),
         button(harness.window, Context()) {
     sink.button = &button;
-    button.SetProperty(0, runtime::Text("OK"));
-    button.SetProperty(1, &kSkin);
-    button.SetProperty(2, &kFont);
-    button.SetProperty(3, std::int32_t{0xFFFFFF});
+    button.SetProperty(Property::kCaption, runtime::Text("OK"));
+    button.SetProperty(Property::kSkin, &kSkin);
+    button.SetProperty(Property::kFont, &kFont);
+    button.SetProperty(Property::kCaptionColour, std::int32_t{0xFFFFFF});
     button.OnAllCreated();
     harness.Show();
   }
@@ -116,7 +118,7 @@ TEST_F(ButtonTest, ClicksOnlyForALeftPressAndReleaseOnTheSameEnabledButton) {
       {"disabled", {{MouseAction::LeftDown, 20, 25}, {MouseAction::LeftUp, 20, 25}}, true, 0},
   };
   for (const Case& c : cases) {
-    button.SetProperty(7, std::int32_t{c.disabled});
+    button.SetProperty(Property::kDisabled, std::int32_t{c.disabled});
     sink.clicks.clear();
     for (const Step& s : c.steps) Mouse(s.action, s.x, s.y);
     EXPECT_EQ(sink.clicks.size(), c.clicks) << c.name;
@@ -126,12 +128,12 @@ TEST_F(ButtonTest, ClicksOnlyForALeftPressAndReleaseOnTheSameEnabledButton) {
 }
 
 TEST_F(ButtonTest, DisabledShowsItsPictureAndIgnoresThePointer) {
-  button.SetProperty(7, std::int32_t{1});
+  button.SetProperty(Property::kDisabled, std::int32_t{1});
   EXPECT_EQ(Shown(), kDisabled);
   Mouse(MouseAction::LeftDown, 20, 25);
   EXPECT_EQ(Shown(), kDisabled);
   EXPECT_EQ(harness.host.captures, 0);
-  EXPECT_EQ(runtime::AsInt(button.GetProperty(7)), 1);
+  EXPECT_EQ(runtime::AsInt(button.GetProperty(Property::kDisabled)), 1);
 }
 
 TEST_F(ButtonTest, CaptionIsCentredInTheContentInsetsInItsFontAndColour) {
@@ -150,17 +152,6 @@ TEST_F(ButtonTest, CaptionIsCentredInTheContentInsetsInItsFontAndColour) {
   Mouse(MouseAction::Leave, 0, 0);
   EXPECT_EQ(decoder.decodes, decodes);
   EXPECT_EQ(decodes, 4);
-}
-
-TEST_F(ButtonTest, VisibleAndAlphaGoToTheLayer) {
-  button.SetProperty(4, std::int32_t{0});
-  button.SetProperty(5, std::int32_t{300});
-  harness.Tick();
-  EXPECT_FALSE(button.layer().visible);
-  EXPECT_EQ(button.layer().alpha, 255);
-  button.SetProperty(5, std::int32_t{-1});
-  EXPECT_EQ(runtime::AsInt(button.GetProperty(5)), -1);
-  EXPECT_EQ(runtime::AsText(button.GetProperty(0)), "OK");
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 
 #include "kit/widgets/button.h"
 #include "kit/widgets/slider.h"
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/named_pictures.h"
 
 namespace velmarin::kit {
 namespace {
+
+using SliderProperty = runtime::SliderbarExProperty;
 
 constexpr Pixel kButtonNormal = 0xFF0000A0, kThumbNormal = 0xFFFFFFFF;
 constexpr std::uint32_t kButtonId = 0x16013271, kSliderId = 0x1601326E, kOtherId = 0x16013272;
@@ -40,7 +43,8 @@ class EventLog : public runtime::EventSink {
     if (event.control_id == kButtonId) lines.push_back("button");
     if (event.control_id == kOtherId) lines.push_back("other");
     if (event.control_id == kSliderId)
-      lines.push_back("slider at " + std::to_string(runtime::AsInt(slider->GetProperty(0))));
+      lines.push_back("slider at " +
+                      std::to_string(runtime::AsInt(slider->GetProperty(SliderProperty::kPosition))));
     return true;
   }
   Slider* slider = nullptr;
@@ -59,14 +63,14 @@ class CaptureLossTest : public testing::Test {
         slider(harness.window, Context(slider_def)),
         other(harness.window, Context(other_def)) {
     log.slider = &slider;
-    button.SetProperty(1, &kButtonSkin);
-    other.SetProperty(1, &kButtonSkin);
-    slider.SetProperty(0, std::int32_t{150});
-    slider.SetProperty(1, std::int32_t{0});
-    slider.SetProperty(2, std::int32_t{255});
-    slider.SetProperty(9, std::int32_t{-1});  // a track press jumps and grabs
-    slider.SetProperty(11, std::int32_t{10});
-    slider.SetProperty(14, &kSliderSkin);
+    button.SetProperty(runtime::ButtonExProperty::kSkin, &kButtonSkin);
+    other.SetProperty(runtime::ButtonExProperty::kSkin, &kButtonSkin);
+    slider.SetProperty(SliderProperty::kPosition, std::int32_t{150});
+    slider.SetProperty(SliderProperty::kMinimum, std::int32_t{0});
+    slider.SetProperty(SliderProperty::kMaximum, std::int32_t{255});
+    slider.SetProperty(SliderProperty::kClickMode, std::int32_t{-1});  // a track press jumps and grabs
+    slider.SetProperty(SliderProperty::kTrackThickness, std::int32_t{10});
+    slider.SetProperty(SliderProperty::kSkin, &kSliderSkin);
     button.OnAllCreated();
     harness.Show();
   }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/picture_fakes.h"
 
 namespace velmarin::kit {
 namespace {
+
+using Property = runtime::EditboxExProperty;
 
 class EditBoxTest : public testing::Test {
  protected:
@@ -19,11 +22,11 @@ class EditBoxTest : public testing::Test {
       : harness(400, 300, {nullptr, &painter}),
         def(test::TestControlDef(0x1601327B, {20, 30, 248, 232}, runtime::ControlKind::EditboxEx)),
         box(harness.window, harness.Context(def)) {
-    box.SetProperty(0, runtime::Text("Quorvel\r\n\r\nline"));
-    box.SetProperty(1, std::int32_t{1});
-    box.SetProperty(12, std::int32_t{0});
-    box.SetProperty(15, std::int32_t{static_cast<std::int32_t>(0xFF000000u)});
-    box.SetProperty(16, std::int32_t{0x3C0088FF});
+    box.SetProperty(Property::kText, runtime::Text("Quorvel\r\n\r\nline"));
+    box.SetProperty(Property::kMultiLine, std::int32_t{1});
+    box.SetProperty(Property::kTextColour, std::int32_t{0});
+    box.SetProperty(Property::kCaretColour, std::int32_t{static_cast<std::int32_t>(0xFF000000u)});
+    box.SetProperty(Property::kSelectionColour, std::int32_t{0x3C0088FF});
     box.OnAllCreated();
     harness.Show();
   }
@@ -81,9 +84,9 @@ TEST_F(EditBoxTest, TypingRaisesTheEventButTheProgramsWriteDoesNot) {
   EXPECT_EQ(Text(), "Quorvel\r\n\r\nline!\xD6\xD0");
   EXPECT_EQ(harness.events.events.size(), 4u);
 
-  box.SetProperty(0, runtime::Text("new"));
+  box.SetProperty(Property::kText, runtime::Text("new"));
   EXPECT_EQ(harness.events.events.size(), 4u);
-  EXPECT_EQ(runtime::AsText(box.GetProperty(0)), "new");
+  EXPECT_EQ(runtime::AsText(box.GetProperty(Property::kText)), "new");
 }
 
 TEST_F(EditBoxTest, ClipboardKeysAndUndo) {
@@ -139,7 +142,7 @@ TEST_F(EditBoxTest, ShowsItsCaretOnlyWithTheFocusAndItsSelectionBehindTheText) {
 // The caret stands where the painter is told to draw the character after
 // it: both come from the same advances. "A中b": A is 6 pixels, 中 12.
 TEST_F(EditBoxTest, TheCaretStandsWhereTheNextCharacterIsDrawn) {
-  box.SetProperty(0, runtime::Text("A\xD6\xD0" "b"));
+  box.SetProperty(Property::kText, runtime::Text("A\xD6\xD0" "b"));
   Click(4 + 18, 5);  // after 中
   ASSERT_EQ(box.model().caret(), 3u);
   const auto& line = painter.calls.back();

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/picture_fakes.h"
 
 namespace velmarin::kit {
 namespace {
+
+using Property = runtime::LabelExProperty;
 
 class LabelTest : public ::testing::Test {
  protected:
@@ -18,8 +21,8 @@ class LabelTest : public ::testing::Test {
     label_->OnAllCreated();
   }
 
-  void Set(int number, const runtime::PropertyValue& value) { label_->SetProperty(number - 8, value); }
-  void SetText(std::string_view text) { Set(8, runtime::Text(text)); }
+  void Set(int number, const runtime::PropertyValue& value) { label_->SetProperty(number, value); }
+  void SetText(std::string_view text) { Set(Property::kText, runtime::Text(text)); }
   const test::RecordingTextPainter::Call& LastCall() const { return painter_.calls.back(); }
   Pixel At(int x, int y) const { return label_->layer().picture.view().at(x, y); }
 
@@ -31,9 +34,9 @@ class LabelTest : public ::testing::Test {
 };
 
 TEST_F(LabelTest, DrawsTheTextOnceOverTheWholeLabelWithItsSettings) {
-  Set(9, 4);
-  Set(10, 0);
-  Set(13, 0xFF8800);
+  Set(Property::kAlignment, 4);
+  Set(Property::kWordWrap, 0);
+  Set(Property::kTextColour, 0xFF8800);
   SetText("abc");
   ASSERT_FALSE(painter_.calls.empty());
   const auto& call = LastCall();
@@ -52,7 +55,7 @@ TEST_F(LabelTest, DrawsTheTextOnceOverTheWholeLabelWithItsSettings) {
 // The label breaks lines where the edit box does: at CR LF, lone CR and lone
 // LF, and at its width; a long text costs only the lines its box shows.
 TEST_F(LabelTest, BreaksLikeTheEditBoxAndDrawsOnlyTheLinesItShows) {
-  Set(10, 1);  // wrap, top-left
+  Set(Property::kWordWrap, 1);  // wrap, top-left
   SetText("ab\ncd\re\r\n\r\nf");
   std::vector<std::string> drawn;
   std::vector<int> tops;
@@ -93,7 +96,7 @@ TEST_F(LabelTest, UsesTheDefaultFontWithoutAFontBlockAndTheBlocksFontWithOne) {
   EXPECT_EQ(font.effect_alpha, 235);
 
   static constexpr runtime::FontDef kCaption{"Caption", 18, 0, 254, 4, 0, 0, 254};
-  Set(12, &kCaption);
+  Set(Property::kFont, &kCaption);
   EXPECT_EQ(LastCall().font.face, "Caption");
   EXPECT_EQ(LastCall().font.size, 18);
   EXPECT_EQ(LastCall().font.rendering, 4);
@@ -106,33 +109,20 @@ TEST_F(LabelTest, EmptyTextDrawsNothingOverTheBackground) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 56; ++x) ASSERT_EQ(At(x, y), 0u) << x << "," << y;
 
-  Set(14, static_cast<std::int32_t>(0x80FF0000u));  // ARGB, half-opaque red
+  Set(Property::kBackground, static_cast<std::int32_t>(0x80FF0000u));  // ARGB, half-opaque red
   EXPECT_EQ(At(30, 20), MakePixel(0x80, 0x80, 0, 0));
   EXPECT_EQ(painter_.calls.size(), 1u);
 }
 
-TEST_F(LabelTest, AlphaAndVisibilityGoToTheLayer) {
-  const struct {
-    int written, stored;
-  } cases[] = {{150, 150}, {256, 255}, {-1, -1}, {-7, 255}};
-  for (const auto& c : cases) {
-    Set(16, c.written);
-    EXPECT_EQ(runtime::AsInt(label_->GetProperty(16 - 8)), c.stored) << c.written;
-  }
-  Set(15, 0);
-  EXPECT_FALSE(label_->layer().pending_visible);
-  EXPECT_EQ(runtime::AsInt(label_->GetProperty(15 - 8)), 0);
-}
-
 TEST_F(LabelTest, StateColoursFollowThePointerWhenOn) {
-  Set(13, 0x00FFFFFF);
-  Set(18, 0xFF0000);
-  Set(19, 0x0000FF);
+  Set(Property::kTextColour, 0x00FFFFFF);
+  Set(Property::kHoveredColour, 0xFF0000);
+  Set(Property::kPressedColour, 0x0000FF);
   SetText("abc");
   label_->OnMouse({MouseAction::Move, 3, 3});
   EXPECT_EQ(LastCall().colour, 0xFFFFFFu);  // off: the plain colour
 
-  Set(17, 1);
+  Set(Property::kStateColours, 1);
   EXPECT_EQ(LastCall().colour, 0xFF0000u);  // hovered
   label_->OnMouse({MouseAction::LeftDown, 3, 3});
   EXPECT_EQ(LastCall().colour, 0x0000FFu);

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/picture_fakes.h"
 
 namespace velmarin::kit {
 namespace {
 
+using Property = runtime::PictureExProperty;
 using test::FrameColour;
 using test::kCardColour;
 using test::kStillColour;
@@ -24,14 +26,14 @@ class PictureBoxTest : public ::testing::Test {
   void Create(const Rect& place, bool animate = false) {
     def_ = test::TestControlDef(0x16013266, place);
     box_ = std::make_unique<PictureBox>(harness_.window, harness_.Context(def_));
-    Set(13, test::FakeCardSkin());
-    Set(11, animate ? 1 : 0);
+    Set(Property::kSkin, test::FakeCardSkin());
+    Set(Property::kAnimate, animate ? 1 : 0);
     box_->OnAllCreated();
   }
 
-  void Set(int number, const runtime::PropertyValue& value) { box_->SetProperty(number - 8, value); }
-  void Load(std::string_view bytes) { Set(12, Bytes(bytes)); }
-  int Get(int number) { return runtime::AsInt(box_->GetProperty(number - 8)); }
+  void Set(int number, const runtime::PropertyValue& value) { box_->SetProperty(number, value); }
+  void Load(std::string_view bytes) { Set(Property::kPicture, Bytes(bytes)); }
+  int Get(int number) { return runtime::AsInt(box_->GetProperty(number)); }
   Pixel At(int x, int y) const { return box_->layer().picture.view().at(x, y); }
 
   // The frame timer (the window's own repaint timer aside) and its period; 0 when none runs.
@@ -53,8 +55,8 @@ class PictureBoxTest : public ::testing::Test {
 TEST_F(PictureBoxTest, StillPictureFillsTheBoxLessTheSkinInsets) {
   Create({40, 88, 271, 400});
   Load("PNG1");
-  EXPECT_EQ(Get(9), 0);
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kFrameCount), 0);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   // Stretched (mode 1, the neutral one) to 261 x 390 at (5, 5), the card around it.
   EXPECT_EQ(At(4, 4), kCardColour);
   EXPECT_EQ(At(5, 5), kStillColour);
@@ -68,8 +70,8 @@ TEST_F(PictureBoxTest, BytesThatAreNoPictureLeaveTheCardAloneUntilValidBytesCome
   Create({0, 0, 40, 30});
   Load("PNG1");
   Load("abc");
-  EXPECT_EQ(Get(9), 0);
-  const auto stored = box_->GetProperty(12 - 8);
+  EXPECT_EQ(Get(Property::kFrameCount), 0);
+  const auto stored = box_->GetProperty(Property::kPicture);
   ASSERT_TRUE(std::holds_alternative<runtime::ByteArray>(stored));
   const auto& bytes = std::get<runtime::ByteArray>(stored);
   EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "abc");
@@ -99,7 +101,7 @@ TEST_F(PictureBoxTest, WithoutSkinThePictureFillsTheWholeBox) {
 
 TEST_F(PictureBoxTest, NaturalSizeSitsAtTheTopLeftOfThePictureRectangle) {
   Create({0, 0, 40, 30});
-  Set(8, 0);
+  Set(Property::kDisplayMode, 0);
   Load("PNG1");  // 8 x 4
   EXPECT_EQ(At(5, 5), kStillColour);
   EXPECT_EQ(At(12, 8), kStillColour);
@@ -109,7 +111,7 @@ TEST_F(PictureBoxTest, NaturalSizeSitsAtTheTopLeftOfThePictureRectangle) {
 
 TEST_F(PictureBoxTest, ShrinkToFitCentresAPictureThatFits) {
   Create({0, 0, 40, 30});
-  Set(8, 2);
+  Set(Property::kDisplayMode, 2);
   Load("PNG1");  // 8 x 4 in 30 x 20 at (5, 5): offset (11, 8)
   EXPECT_EQ(At(15, 12), kCardColour);
   EXPECT_EQ(At(16, 13), kStillColour);
@@ -119,7 +121,7 @@ TEST_F(PictureBoxTest, ShrinkToFitCentresAPictureThatFits) {
 
 TEST_F(PictureBoxTest, EllipseRadiusCutsThePictureCorners) {
   Create({0, 0, 40, 30});
-  Set(16, 2001);
+  Set(Property::kCornerRadius, 2001);
   Load("PNG1");
   EXPECT_EQ(At(5, 5), kCardColour);     // the picture's corner is cut away
   EXPECT_EQ(At(34, 24), kCardColour);
@@ -127,62 +129,50 @@ TEST_F(PictureBoxTest, EllipseRadiusCutsThePictureCorners) {
   EXPECT_EQ(At(20, 6), kStillColour);   // and so does the top of the ellipse
 }
 
-TEST_F(PictureBoxTest, LayerAlphaKeepsMinusOneTo255AndStores255ForAnythingElse) {
-  Create({0, 0, 40, 30});
-  const struct {
-    int written, stored;
-  } cases[] = {{150, 150}, {300, 255}, {-2, 255}, {-1, -1}, {0, 0}, {255, 255}};
-  for (const auto& c : cases) {
-    Set(15, c.written);
-    EXPECT_EQ(Get(15), c.stored) << c.written;
-    EXPECT_EQ(box_->layer().pending_alpha, c.stored) << c.written;
-  }
-}
-
 TEST_F(PictureBoxTest, FrameCountIsReadOnlyAndCurrentFrameStaysWithinIt) {
   Create({0, 0, 40, 30});
   Load("GIF60");
-  EXPECT_EQ(Get(9), 60);
-  Set(9, 7);
-  EXPECT_EQ(Get(9), 60);
+  EXPECT_EQ(Get(Property::kFrameCount), 60);
+  Set(Property::kFrameCount, 7);
+  EXPECT_EQ(Get(Property::kFrameCount), 60);
   const struct {
     int written, stored;
   } cases[] = {{99, 60}, {2, 2}, {60, 60}, {0, 1}, {-5, 1}};
   for (const auto& c : cases) {
-    Set(10, c.written);
-    EXPECT_EQ(Get(10), c.stored) << c.written;
+    Set(Property::kCurrentFrame, c.written);
+    EXPECT_EQ(Get(Property::kCurrentFrame), c.stored) << c.written;
   }
-  Set(10, 3);
+  Set(Property::kCurrentFrame, 3);
   EXPECT_EQ(At(20, 15), FrameColour(2));
 
   Load("PNG1");  // a still has only frame 1
-  Set(10, 2);
-  EXPECT_EQ(Get(10), 1);
+  Set(Property::kCurrentFrame, 2);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
 }
 
 TEST_F(PictureBoxTest, AnimationPlaysEachFrameForItsDelayAndWrapsForever) {
   Create({0, 0, 40, 30}, /*animate=*/true);
   Load("GIF5");
-  EXPECT_EQ(Get(9), 5);
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kFrameCount), 5);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   EXPECT_EQ(FrameTimerMs(), 100);  // frame 1's delay of 0 plays as 10 hundredths
   EXPECT_EQ(decoder_.frame_decodes, 1 + 1);  // the skin, then frame 1: later frames wait
 
   Tick();
-  EXPECT_EQ(Get(10), 2);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 2);
   EXPECT_EQ(At(20, 15), FrameColour(1));
   EXPECT_EQ(FrameTimerMs(), 30);
   Tick();
   Tick();
   Tick();
-  EXPECT_EQ(Get(10), 5);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 5);
   Tick();
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   EXPECT_EQ(FrameTimerMs(), 100);
   for (int i = 0; i < 11; ++i) Tick();
-  EXPECT_EQ(Get(10), 2);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 2);
   EXPECT_EQ(decoder_.decodes, 2);  // frames are decoded once, not per tick
   EXPECT_EQ(decoder_.frame_decodes, 1 + 5);
 }
@@ -208,15 +198,15 @@ TEST_F(PictureBoxTest, NothingIsKeptAtFullSizeSoANewSizeDecodesAgain) {
 TEST_F(PictureBoxTest, ADamagedAnimationPlaysTheFramesBeforeTheFirstThatDoesNotDecode) {
   Create({0, 0, 40, 30}, /*animate=*/true);
   Load("GIF5X");  // frames 3 to 5 do not decode
-  EXPECT_EQ(Get(9), 5);
+  EXPECT_EQ(Get(Property::kFrameCount), 5);
   Tick();
   EXPECT_EQ(At(20, 15), FrameColour(1));
   Tick();
-  EXPECT_EQ(Get(9), 2);
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kFrameCount), 2);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   Tick();
-  EXPECT_EQ(Get(10), 2);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 2);
   EXPECT_EQ(At(20, 15), FrameColour(1));
 }
 
@@ -226,7 +216,7 @@ TEST_F(PictureBoxTest, NewBytesRestartTheAnimationAtFrameOne) {
   Tick();
   Tick();
   Load("GIF5");
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   EXPECT_EQ(FrameTimerMs(), 100);
 
@@ -240,26 +230,26 @@ TEST_F(PictureBoxTest, TurningAnimationOffStopsTheTimerAndShowsFrameOne) {
   Tick();
   Tick();
   const TimerId timer = FrameTimer();
-  Set(11, 0);
+  Set(Property::kAnimate, 0);
   EXPECT_EQ(FrameTimer(), 0u);
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   harness_.window.OnTimer(timer);  // a tick already queued changes nothing
-  EXPECT_EQ(Get(10), 1);
+  EXPECT_EQ(Get(Property::kCurrentFrame), 1);
 
-  Set(11, 1);
+  Set(Property::kAnimate, 1);
   EXPECT_EQ(FrameTimerMs(), 100);
 }
 
 TEST_F(PictureBoxTest, PicturesOfOneFrameOrWithoutAnimationStayOnFrameOne) {
   Create({0, 0, 40, 30}, /*animate=*/true);
   Load("GIF1");
-  EXPECT_EQ(Get(9), 1);
+  EXPECT_EQ(Get(Property::kFrameCount), 1);
   EXPECT_EQ(FrameTimer(), 0u);
 
-  Set(11, 0);
+  Set(Property::kAnimate, 0);
   Load("GIF5");
-  EXPECT_EQ(Get(9), 5);
+  EXPECT_EQ(Get(Property::kFrameCount), 5);
   EXPECT_EQ(FrameTimer(), 0u);
   EXPECT_EQ(At(20, 15), FrameColour(0));
 }

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/named_pictures.h"
 
 namespace velmarin::kit {
 namespace {
+
+using Property = runtime::SliderbarExProperty;
 
 constexpr Pixel kTrack = 0x80808080, kThumb = 0xFFFFFFFF, kThumbHover = 0xFFC0C0C0, kThumbPressed = 0xFF80C0FF;
 
@@ -24,7 +27,7 @@ constexpr runtime::SkinDef kSkin{kPictures};
 class PositionSink : public runtime::EventSink {
  public:
   bool RaiseEvent(runtime::EventRecord&) override {
-    positions.push_back(runtime::AsInt(slider->GetProperty(0)));
+    positions.push_back(runtime::AsInt(slider->GetProperty(Property::kPosition)));
     return true;
   }
   Slider* slider = nullptr;
@@ -39,14 +42,14 @@ class SliderTest : public testing::Test {
         slider(harness.window, Context()) {
     sink.slider = &slider;
     // The position before its range, as a definition may well list them.
-    slider.SetProperty(0, std::int32_t{150});
-    slider.SetProperty(1, std::int32_t{0});
-    slider.SetProperty(2, std::int32_t{255});
-    slider.SetProperty(8, std::int32_t{1});
-    slider.SetProperty(9, std::int32_t{-1});
-    slider.SetProperty(10, std::int32_t{0});
-    slider.SetProperty(11, std::int32_t{10});
-    slider.SetProperty(14, &kSkin);
+    slider.SetProperty(Property::kPosition, std::int32_t{150});
+    slider.SetProperty(Property::kMinimum, std::int32_t{0});
+    slider.SetProperty(Property::kMaximum, std::int32_t{255});
+    slider.SetProperty(Property::kStep, std::int32_t{1});
+    slider.SetProperty(Property::kClickMode, std::int32_t{-1});
+    slider.SetProperty(Property::kEventsWhileDragging, std::int32_t{0});
+    slider.SetProperty(Property::kTrackThickness, std::int32_t{10});
+    slider.SetProperty(Property::kSkin, &kSkin);
     slider.OnAllCreated();
     harness.Show();
   }
@@ -59,7 +62,7 @@ class SliderTest : public testing::Test {
   void Mouse(MouseAction action, int x, int y, int wheel = 0) {
     harness.window.OnMouse({action, 624 + x, 56 + y, wheel, 0});
   }
-  int Position() { return runtime::AsInt(slider.GetProperty(0)); }
+  int Position() { return runtime::AsInt(slider.GetProperty(Property::kPosition)); }
   Pixel At(int x, int y) const { return slider.layer().picture.view().at(x, y); }
 
   test::NamedPictureDecoder decoder;
@@ -121,17 +124,17 @@ TEST_F(SliderTest, TheWheelStepsAtOnceWhileTheSliderHasTheFocus) {
   harness.window.OnMouse({MouseAction::Wheel, 10, 10, -1, 0});  // anywhere in the window
   EXPECT_EQ(Position(), 151);
   EXPECT_EQ(sink.positions, std::vector<int>{151});
-  slider.SetProperty(0, std::int32_t{0});  // the program's write: no event
+  slider.SetProperty(Property::kPosition, std::int32_t{0});  // the program's write: no event
   Mouse(MouseAction::Wheel, 0, 0, 1);
   EXPECT_EQ(sink.positions.size(), 1u);
 }
 
 TEST_F(SliderTest, ProgramWritesAreHeldInRange) {
-  slider.SetProperty(0, std::int32_t{999});
+  slider.SetProperty(Property::kPosition, std::int32_t{999});
   EXPECT_EQ(Position(), 255);
-  slider.SetProperty(2, std::int32_t{100});
+  slider.SetProperty(Property::kMaximum, std::int32_t{100});
   EXPECT_EQ(Position(), 100);
-  slider.SetProperty(1, std::int32_t{100});
+  slider.SetProperty(Property::kMinimum, std::int32_t{100});
   EXPECT_EQ(slider.ThumbRect().x, 0);  // an empty range puts the thumb at the start
   EXPECT_TRUE(sink.positions.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/named_pictures.h"
 #include "support/picture_fakes.h"
@@ -10,6 +11,7 @@ namespace velmarin::kit {
 namespace {
 
 using Button = WindowSkin::CaptionButton;
+using Property = runtime::WindowExProperty;
 
 constexpr Pixel kBody = 0xFF2050C0;
 constexpr Pixel kMinimise[] = {0xFFFFFFFF, 0xFFC0C0C0, 0xFF404040};
@@ -31,13 +33,13 @@ class WindowSkinTest : public testing::Test {
       : harness(828, 701, {&decoder, &painter}, test::NamedAssets),
         def(test::TestControlDef(0x16011A52, {0, -8, 60, 60}, runtime::ControlKind::WindowEx)),
         skin(harness.window, harness.Context(def)) {
-    skin.SetProperty(11 - 8, &kSkin);
-    skin.SetProperty(14 - 8, &kButtons);
-    skin.SetProperty(18 - 8, std::int32_t{1});
-    skin.SetProperty(19 - 8, std::int32_t{4});
-    skin.SetProperty(24 - 8, &kTitleFont);
-    skin.SetProperty(25 - 8, std::int32_t{0xFFFFFF});
-    skin.SetProperty(33 - 8, runtime::Text("Title"));
+    skin.SetProperty(Property::kSkin, &kSkin);
+    skin.SetProperty(Property::kCaptionButtons, &kButtons);
+    skin.SetProperty(Property::kSizing, std::int32_t{1});
+    skin.SetProperty(Property::kMoving, std::int32_t{4});
+    skin.SetProperty(Property::kTitleFont, &kTitleFont);
+    skin.SetProperty(Property::kTitleColour, std::int32_t{0xFFFFFF});
+    skin.SetProperty(Property::kTitle, runtime::Text("Title"));
     skin.OnAllCreated();
     harness.Show();
   }
@@ -78,9 +80,9 @@ TEST_F(WindowSkinTest, TitleIsDrawnAt15OnA16PixelLineInItsFontAtAlpha254) {
   EXPECT_EQ(title.font.alpha, 254);
   EXPECT_EQ(title.colour, 0xFFFFFFu);
 
-  skin.SetProperty(16 - 8, std::int32_t{0});
+  skin.SetProperty(Property::kTitleShown, std::int32_t{0});
   painter.calls.clear();
-  skin.SetProperty(33 - 8, runtime::Text("Other"));
+  skin.SetProperty(Property::kTitle, runtime::Text("Other"));
   EXPECT_TRUE(painter.calls.empty());
 }
 
@@ -135,8 +137,8 @@ TEST_F(WindowSkinTest, PressesOnTheTitleAndTheEdgesStartTheSystemsMoveAndSizing)
   }
 
   // Sizing off: the edge of the title band moves; moving off: nothing.
-  skin.SetProperty(18 - 8, std::int32_t{0});
-  skin.SetProperty(19 - 8, std::int32_t{0});
+  skin.SetProperty(Property::kSizing, std::int32_t{0});
+  skin.SetProperty(Property::kMoving, std::int32_t{0});
   harness.host.drags.clear();
   Mouse(MouseAction::LeftDown, 0, 300);
   Mouse(MouseAction::LeftDown, 300, 20);
@@ -160,11 +162,14 @@ TEST(WindowSkinSettings, KeepsEveryValueItIsGiven) {
   test::KitHarness harness(100, 100);
   const runtime::ControlDef def = test::TestControlDef(1, {0, 0, 100, 100}, runtime::ControlKind::WindowEx);
   WindowSkin skin(harness.window, harness.Context(def));
-  for (int index = 0; index < 34; ++index) skin.SetProperty(index, std::int32_t{index * 3 - 1});
-  for (int index = 0; index < 34; ++index) EXPECT_EQ(runtime::AsInt(skin.GetProperty(index)), index * 3 - 1);
-  skin.SetProperty(33 - 8, runtime::Text("t"));
-  EXPECT_EQ(runtime::AsText(skin.GetProperty(33 - 8)), "t");
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(skin.GetProperty(34)));
+  for (int number = Property::kDrawingMode; number < Property::kEnd; ++number)
+    skin.SetProperty(number, std::int32_t{number * 3 - 1});
+  for (int number = Property::kDrawingMode; number < Property::kEnd; ++number)
+    EXPECT_EQ(runtime::AsInt(skin.GetProperty(number)), number * 3 - 1);
+  skin.SetProperty(Property::kTitle, runtime::Text("t"));
+  EXPECT_EQ(runtime::AsText(skin.GetProperty(Property::kTitle)), "t");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(skin.GetProperty(Property::kEnd)));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(skin.GetProperty(runtime::kCursor)));
 }
 
 }  // namespace
