@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/code_page_win.h"
+#include "base/system_library_win.h"
 #include "runtime/file_dialog.h"
 #include "runtime/runtime_state_win.h"
 
@@ -100,8 +101,11 @@ int RunFileDialog(ControlRef ref) {
   request.lpstrDefExt = OrNull(extension);
   request.lpfnHook = &PlaceDialog;
 
+  const auto open_file_name = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  const auto dialog_error = SystemFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+  if (!open_file_name || !dialog_error) return -1;  // as a dialog that failed to open
   const FocusReturn focus;
-  if (!GetOpenFileNameW(&request)) return CommDlgExtendedError() == 0 ? 0 : -1;
+  if (!open_file_name(&request)) return dialog_error() == 0 ? 0 : -1;
   std::wstring path(name.data());
   Text cp936_path(Cp936FromWide(path));  // before the path is handed on
   d.Confirm(std::move(cp936_path), std::move(path));

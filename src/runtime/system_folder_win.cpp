@@ -5,14 +5,16 @@
 #include <cwchar>
 
 #include "base/code_page_win.h"
+#include "base/system_library_win.h"
 #include "runtime/form_runtime.h"
 
 namespace velmarin::runtime {
 
 std::wstring SystemFolderPathWide(int folder) {
   if (folder != kDesktopFolder) return {};
+  const auto folder_path = SystemFunction<decltype(SHGetSpecialFolderPathW)>(L"shell32.dll", "SHGetSpecialFolderPathW");
   wchar_t path[MAX_PATH] = {};
-  if (!SHGetSpecialFolderPathW(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE)) return {};
+  if (!folder_path || !folder_path(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE)) return {};
   std::wstring result(path, wcsnlen(path, MAX_PATH));
   if (result.empty()) return {};
   if (result.back() != L'\\') result.push_back(L'\\');

@@ -43,9 +43,25 @@ kit::Pixmap HeldFrames::DecodeFrame(std::size_t index) {
 
 std::unique_ptr<kit::PictureSource> FakePictureDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
   ++decodes;
+  return Make(bytes, size, &frame_decodes);
+}
+
+kit::Ahead<kit::OpenedPicture> FakePictureDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
+  return kit::Ahead<kit::OpenedPicture>::Start([this, bytes, size] {
+    kit::OpenedPicture opened;
+    opened.source = Make(bytes, size, nullptr);  // its later frames are not counted
+    if (opened.source) opened.first = opened.source->DecodeFrame(0);
+    ++opened_ahead;
+    return opened;
+  });
+}
+
+std::unique_ptr<kit::PictureSource> FakePictureDecoder::Make(const std::uint8_t* bytes, std::size_t size,
+                                                             int* frame_decodes) {
   const std::string_view s(reinterpret_cast<const char*>(bytes), size);
-  const auto held = [this](std::vector<kit::Frame> frames, int frame_count, std::size_t readable = static_cast<std::size_t>(-1)) {
-    return std::make_unique<HeldFrames>(std::move(frames), frame_count, &frame_decodes, readable);
+  const auto held = [frame_decodes](std::vector<kit::Frame> frames, int frame_count,
+                                    std::size_t readable = static_cast<std::size_t>(-1)) {
+    return std::make_unique<HeldFrames>(std::move(frames), frame_count, frame_decodes, readable);
   };
   if (s == "PNG1") return held(Uniform(1, 8, 4, [](int) { return kStillColour; }, NoDelay), 0);
   if (s == "PNGT") return held(Uniform(1, 8, 4, [](int) { return kit::Pixel{0}; }, NoDelay), 0);

@@ -2,6 +2,7 @@
 // picture-box skin among fake built-in assets, for tests of the kit's controls.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,11 +45,18 @@ class HeldFrames : public kit::PictureSource {
 //   "GIF5X" the five frames of "GIF5", of which only the first two decode;
 //   "CARD"  one 32 x 33 frame of kCardColour;
 // anything else is no picture.
+// OpenAhead opens on a thread of its own, as the platform's decoder does,
+// counted apart from Open and from the frames decoded on this thread.
 class FakePictureDecoder : public kit::PictureDecoder {
  public:
   std::unique_ptr<kit::PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
+  kit::Ahead<kit::OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) override;
   int decodes = 0;        // pictures opened
   int frame_decodes = 0;  // frames decoded from them
+  std::atomic<int> opened_ahead{0};
+
+ private:
+  static std::unique_ptr<kit::PictureSource> Make(const std::uint8_t* bytes, std::size_t size, int* frame_decodes);
 };
 
 // Records every call; DrawText marks the layout box's first pixel opaque

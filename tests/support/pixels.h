@@ -1,4 +1,4 @@
-// Seeded random pictures for the kernel tests and benchmarks.
+// Seeded random pictures for the kernel tests and benchmarks, and their comparison.
 #pragma once
 
 #include <random>
@@ -30,6 +30,15 @@ inline kit::Pixmap RandomPixmap(int width, int height, unsigned seed) {
   kit::Pixmap p(width, height);
   FillRandom(p.view(), rng);
   return p;
+}
+
+// Same size and the same bytes in every pixel.
+inline bool SamePixels(kit::ConstPixmapView a, kit::ConstPixmapView b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.row(y)[x] != b.row(y)[x]) return false;
+  return true;
 }
 
 }  // namespace velmarin::test

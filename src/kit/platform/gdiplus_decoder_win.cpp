@@ -155,6 +155,15 @@ std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, s
   return OpenNew(bytes, size);
 }
 
+Ahead<OpenedPicture> GdiplusDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
+  return Ahead<OpenedPicture>::Start([this, bytes, size] {
+    OpenedPicture opened;
+    opened.source = OpenNew(bytes, size);
+    if (opened.source) opened.first = opened.source->DecodeFrame(0);
+    return opened;
+  });
+}
+
 PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {
   if (!bytes || size == 0) return PictureVerdict::kEmpty;
   if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))

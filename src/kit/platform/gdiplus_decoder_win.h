@@ -11,10 +11,14 @@ class GdiplusDecoder final : public PictureDecoder {
  public:
   // Null when the bytes are empty, are no picture, or GDI+ did not start.
   std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
+  // On a thread of its own; it shares nothing with the decoder but GDI+'s
+  // start-up, which lasts as long as the decoder.
+  Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) override;
   // Opens and decodes the first frame, and keeps both for the next Open of the same bytes.
   PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) override;
 
  private:
+  // Touches nothing of the decoder's own but the session: any thread may call it.
   std::unique_ptr<PictureSource> OpenNew(const std::uint8_t* bytes, std::size_t size);
 
   gdiplus::Session session_;

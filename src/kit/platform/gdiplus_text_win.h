@@ -13,6 +13,9 @@ namespace velmarin::kit {
 
 class GdiplusTextPainter final : public TextPainter {
  public:
+  // Starts GDI+ and has it list the fonts meanwhile, on a thread of its own.
+  GdiplusTextPainter();
+
   void DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
                 std::uint32_t colour, const TextLayout& layout) override;
   Rect MeasureText(std::string_view cp936, const FontSpec& font) override;
@@ -27,6 +30,8 @@ class GdiplusTextPainter final : public TextPainter {
   Gdiplus::GpFont* FontFor(const FontSpec& font_spec);
 
   gdiplus::Session session_;  // first in, last out: the font needs GDI+ running
+  // The font list made ahead; taken before the painter's first font.
+  Ahead<bool> fonts_listed_;
   gdiplus::Font font_;
   std::string font_face_;
   int font_size_ = 0, font_style_ = 0;

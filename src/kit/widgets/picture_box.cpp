@@ -27,9 +27,13 @@ constexpr int kLongestDelayCs = 0xFFFF;
 PictureBox::PictureBox(KitWindow& window, const runtime::ControlContext& context)
     : KitControl(window, context, &kShared) {}
 
-PictureBox::~PictureBox() { StopFrameTimer(); }
+PictureBox::~PictureBox() {
+  opening_.Take();  // the work reads bytes_: it ends first
+  StopFrameTimer();
+}
 
 runtime::PropertyValue PictureBox::GetOwnProperty(int number) {
+  TakeOpening();
   switch (number) {
     case Property::kDisplayMode: return display_mode_;
     case Property::kFrameCount: return frame_count_;
@@ -52,9 +56,11 @@ void PictureBox::SetOwnProperty(int number, const runtime::PropertyValue& value)
     case Property::kFrameCount:
       break;  // the picture decides; a written count is ignored
     case Property::kCurrentFrame:
+      TakeOpening();
       SetCurrentFrame(runtime::AsInt(value));
       break;
     case Property::kAnimate:
+      TakeOpening();
       SetAnimate(runtime::AsInt(value) != 0);
       break;
     case Property::kPicture:
@@ -78,6 +84,7 @@ void PictureBox::SetOwnProperty(int number, const runtime::PropertyValue& value)
 }
 
 void PictureBox::SetPicture(const runtime::PropertyValue& value) {
+  opening_.Take();  // superseded; it reads the bytes about to go
   StopFrameTimer();
   source_.reset();
   scaled_.Clear();
@@ -92,20 +99,40 @@ void PictureBox::SetPicture(const runtime::PropertyValue& value) {
   // picture at all, and it is what shows first. Later frames of an animation
   // are decoded as it reaches them.
   PictureDecoder* decoder = window_.services().decoder;
-  if (!bytes_.empty() && decoder != nullptr) source_ = decoder->Open(bytes_.data(), bytes_.size());
-  Pixmap first = source_ ? source_->DecodeFrame(0) : Pixmap();
-  if (first.empty()) {
-    source_.reset();
-  } else {
-    has_picture_ = true;
-    picture_size_ = {source_->width(), source_->height()};
-    frame_count_ = std::clamp(source_->frame_count(), 0, static_cast<int>(source_->frames()));
-    for (int delay : source_->delays())
-      delays_.push_back(delay <= 0 ? kDefaultDelayCs : std::min(delay, kLongestDelayCs));
-    scaled_.Reset(source_->frames(), std::move(first));
-    if (source_->frames() == 1) source_.reset();  // nothing left to decode
+  if (bytes_.empty() || decoder == nullptr) {
+    Repaint();
+    return;
   }
+  if (window_.loading()) {
+    // Nothing is drawn before every control exists: the picture opens
+    // meanwhile, and the box waits for it only when it needs it.
+    opening_ = decoder->OpenAhead(bytes_.data(), bytes_.size());
+    Repaint();
+    return;
+  }
+  OpenedPicture opened;
+  opened.source = decoder->Open(bytes_.data(), bytes_.size());
+  if (opened.source) opened.first = opened.source->DecodeFrame(0);
+  Adopt(std::move(opened));
   Repaint();
+  if (ShouldAnimate()) ArmFrameTimer();
+}
+
+void PictureBox::Adopt(OpenedPicture opened) {
+  if (!opened.source || opened.first.empty()) return;
+  source_ = std::move(opened.source);
+  has_picture_ = true;
+  picture_size_ = {source_->width(), source_->height()};
+  frame_count_ = std::clamp(source_->frame_count(), 0, static_cast<int>(source_->frames()));
+  for (int delay : source_->delays())
+    delays_.push_back(delay <= 0 ? kDefaultDelayCs : std::min(delay, kLongestDelayCs));
+  scaled_.Reset(source_->frames(), std::move(opened.first));
+  if (source_->frames() == 1) source_.reset();  // nothing left to decode
+}
+
+void PictureBox::TakeOpening() {
+  if (!opening_.pending()) return;
+  Adopt(opening_.Take());
   if (ShouldAnimate()) ArmFrameTimer();
 }
 
@@ -163,6 +190,7 @@ void PictureBox::SetAnimate(bool animate) {
 }
 
 void PictureBox::OnTimer(TimerId id) {
+  TakeOpening();
   if (id != timer_ || !timer_running_ || !ShouldAnimate()) return;
   current_frame_ = current_frame_ % frame_count_ + 1;
   Repaint();
@@ -189,6 +217,7 @@ void PictureBox::StopFrameTimer() {
 }
 
 void PictureBox::Render(PixmapView picture) {
+  TakeOpening();
   picture.fill(0);
   if (picture.empty()) return;
   // A box that animates draws again every frame, from the card and frames

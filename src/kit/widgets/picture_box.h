@@ -35,6 +35,10 @@ class PictureBox : public KitControl {
 
  private:
   void SetPicture(const runtime::PropertyValue& value);
+  // Takes an opened picture as the box's own; no picture when it did not decode.
+  void Adopt(OpenedPicture opened);
+  // Waits for the picture opening ahead, if any, and takes it.
+  void TakeOpening();
   // Frame `index` of the picture at its own size, opening the bytes again
   // when the source was let go; empty when it does not decode.
   Pixmap DecodeFrame(std::size_t index);
@@ -61,6 +65,9 @@ class PictureBox : public KitControl {
   // Open only while frames are still to be decoded at the size drawn: the
   // decoder's hold on a picture costs as much as the picture.
   std::unique_ptr<PictureSource> source_;
+  // Bytes written while the window loads open ahead, on a thread of their own.
+  // Declared after bytes_, which the work reads: it goes first.
+  Ahead<OpenedPicture> opening_;
   const runtime::SkinDef* skin_def_ = nullptr;
   SkinPicture skin_;
   int corner_radius_ = 0;

@@ -12,6 +12,7 @@
 
 #include "base/rect.h"
 #include "kit/pixels/pixmap.h"
+#include "kit/widgets/ahead.h"
 
 namespace velmarin::kit {
 
@@ -52,6 +53,13 @@ class PictureSource {
   std::vector<int> delays_;  // one per frame
 };
 
+// A picture opened, with its first frame decoded: what a picture box needs of
+// new bytes before it can draw them.
+struct OpenedPicture {
+  std::unique_ptr<PictureSource> source;  // null when the bytes are no picture
+  Pixmap first;                           // empty when the first frame does not decode
+};
+
 // What a picture box would make of some bytes.
 enum class PictureVerdict {
   kShows,        // a picture
@@ -67,6 +75,15 @@ class PictureDecoder {
   // are empty or are no picture the decoder reads. The source keeps its own
   // copy of whatever it still needs of the bytes.
   virtual std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) = 0;
+
+  // Opens the picture and decodes its first frame, on a thread of its own
+  // where the decoder can, so that the caller goes on meanwhile. `bytes`
+  // must stay as they are until the result is taken. This one does it at once.
+  virtual Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) {
+    std::unique_ptr<PictureSource> source = Open(bytes, size);
+    Pixmap first = source ? source->DecodeFrame(0) : Pixmap();
+    return Ahead<OpenedPicture>::Done({std::move(source), std::move(first)});
+  }
 
   // Every frame of the picture, decoded now; null as for Open, or when not
   // even the first frame decodes. A damaged animation keeps the frames before

@@ -2,6 +2,7 @@
 #include "kit/widgets/window_skin.h"
 
 #include "kit/pixels/blend.h"
+#include "kit/pixels/nine_slice.h"
 #include "kit/pixels/scale.h"
 #include "kit/widgets/font.h"
 #include "kit/widgets/skin_set.h"
@@ -72,7 +73,6 @@ void WindowSkin::SetOwnProperty(int number, const runtime::PropertyValue& value)
   switch (number) {
     case Property::kSkin:
       skin_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
-      rendered_ = {};  // a new image may reuse an old one's address
       break;
     case Property::kCaptionButtons:
       buttons_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
@@ -146,8 +146,11 @@ const SkinPicture* WindowSkin::ButtonPicture(CaptionButton button) const {
 void WindowSkin::Render(PixmapView picture) {
   picture.fill(0);
   if (const SkinPicture* skin = SkinPictureOr(skin_, 0, 0)) {
-    const ConstPixmapView image = rendered_.Get(skin->image.view(), skin->margins, picture.width, picture.height);
-    BlendPixmap(picture, image, 0, 0, Int(Property::kSkinAlpha));
+    // Stretched for this render only: the layer keeps the result, and the
+    // skin draws again only when the pointer meets a caption button.
+    Pixmap image(picture.width, picture.height);
+    DrawNineSlice(skin->image.view(), skin->margins, image.view());
+    BlendPixmap(picture, image.view(), 0, 0, Int(Property::kSkinAlpha));
   }
   if (Flag(Property::kIconShown) && !icon_.empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/pixels/nine_slice.h"
 #include "kit/widgets/kit_control.h"
 #include "kit/widgets/skin_picture.h"
 #include "runtime/property_numbers.h"
@@ -73,7 +72,6 @@ class WindowSkin : public KitControl {
   std::vector<SkinPicture> skin_;
   std::vector<SkinPicture> buttons_;
   Pixmap icon_;  // 16 x 16, or empty
-  NineSliceCache rendered_;
   FontSpec title_font_;
 
   CaptionButton hot_ = CaptionButton::None;   // under the pointer

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/pixels.h"
+
 namespace velmarin::kit {
 namespace {
 
@@ -211,6 +213,26 @@ TEST_F(GdiplusDecoderTest, BytesThatAreNoPictureGiveNothing) {
   for (const Bytes& bytes : {Bytes{}, Bytes{'a', 'b', 'c'}, truncated})
     EXPECT_EQ(Decode(bytes), nullptr) << bytes.size() << " bytes";
   EXPECT_EQ(decoder_.Decode(nullptr, 10), nullptr);
+}
+
+TEST_F(GdiplusDecoderTest, PicturesOpenedAheadTogetherGiveWhatOpenGives) {
+  const int delays[5] = {0, 3, 6, 9, 12};
+  const Bytes pictures[] = {Encode(L"image/png"), FiveFrameGif(delays), Encode(L"image/jpeg"), Bytes{'n', 'o'}};
+  std::vector<Ahead<OpenedPicture>> ahead;
+  for (const Bytes& bytes : pictures) ahead.push_back(decoder_.OpenAhead(bytes.data(), bytes.size()));
+  for (std::size_t i = 0; i < ahead.size(); ++i) {
+    SCOPED_TRACE(i);
+    OpenedPicture opened = ahead[i].Take();
+    const auto source = decoder_.Open(pictures[i].data(), pictures[i].size());
+    ASSERT_EQ(opened.source != nullptr, source != nullptr);
+    if (!source) continue;
+    EXPECT_EQ(opened.source->frame_count(), source->frame_count());
+    EXPECT_EQ(opened.source->delays(), source->delays());
+    EXPECT_TRUE(test::SamePixels(opened.first.view(), source->DecodeFrame(0).view()));
+    // The rest of an animation decodes here, from the source opened there.
+    for (std::size_t frame = 1; frame < source->frames(); ++frame)
+      EXPECT_TRUE(test::SamePixels(opened.source->DecodeFrame(frame).view(), source->DecodeFrame(frame).view()));
+  }
 }
 
 }  // namespace

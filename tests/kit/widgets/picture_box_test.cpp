@@ -8,6 +8,7 @@
 #include "runtime/property_numbers.h"
 #include "support/kit_harness.h"
 #include "support/picture_fakes.h"
+#include "support/pixels.h"
 
 namespace velmarin::kit {
 namespace {
@@ -252,6 +253,68 @@ TEST_F(PictureBoxTest, PicturesOfOneFrameOrWithoutAnimationStayOnFrameOne) {
   EXPECT_EQ(Get(Property::kFrameCount), 5);
   EXPECT_EQ(FrameTimer(), 0u);
   EXPECT_EQ(At(20, 15), FrameColour(0));
+}
+
+// A box of its own window, still loading: what the definition's settings meet.
+struct LoadingBox {
+  LoadingBox() { Set(13, test::FakeCardSkin()); }
+  void Set(int number, const runtime::PropertyValue& value) { box->SetProperty(number - 8, value); }
+  int Get(int number) { return runtime::AsInt(box->GetProperty(number - 8)); }
+  int FrameTimerMs() const {
+    for (const auto& [id, ms] : harness.host.timers)
+      if (id != kRepaintTimer) return ms;
+    return 0;
+  }
+
+  test::FakePictureDecoder decoder;
+  test::RecordingTextPainter painter;
+  test::KitHarness harness{300, 420, KitServices{&decoder, &painter}, test::FakeAssets};
+  runtime::ControlDef def = test::TestControlDef(0x16013266, {0, 0, 40, 30});
+  std::unique_ptr<PictureBox> box = std::make_unique<PictureBox>(harness.window, harness.Context(def));
+};
+
+TEST(PictureBoxLoadingTest, APictureWrittenWhileLoadingOpensAheadAndShowsAsOneWrittenAfter) {
+  for (const char* bytes : {"PNG1", "GIF5", "no picture"}) {
+    SCOPED_TRACE(bytes);
+    LoadingBox ahead, after;
+    ahead.Set(11, 1);
+    after.Set(11, 1);
+    ahead.Set(12, Bytes(bytes));
+    ahead.box->OnAllCreated();
+    after.box->OnAllCreated();
+    after.Set(12, Bytes(bytes));
+
+    EXPECT_EQ(ahead.decoder.opened_ahead, 1);
+    EXPECT_EQ(after.decoder.opened_ahead, 0);
+    EXPECT_EQ(ahead.decoder.decodes, after.decoder.decodes - 1) << "nothing opened twice";
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(ahead.Get(9), after.Get(9));
+      EXPECT_EQ(ahead.Get(10), after.Get(10));
+      EXPECT_EQ(ahead.FrameTimerMs(), after.FrameTimerMs());
+      EXPECT_TRUE(test::SamePixels(ahead.box->layer().picture.view(), after.box->layer().picture.view()))
+          << "step " << step;
+      for (LoadingBox* b : {&ahead, &after})
+        for (const auto& [id, ms] : b->harness.host.timers)
+          if (id != kRepaintTimer) b->harness.window.OnTimer(id);
+    }
+  }
+}
+
+TEST(PictureBoxLoadingTest, ALaterPictureOrTheBoxGoingWaitsForThePictureStillOpening) {
+  LoadingBox box;
+  box.Set(12, Bytes("GIF5"));
+  box.Set(12, Bytes("PNG1"));
+  EXPECT_EQ(box.Get(9), 0) << "a read takes the picture before the window has loaded";
+  box.box->OnAllCreated();
+  EXPECT_EQ(box.decoder.opened_ahead, 2);
+  EXPECT_EQ(box.box->layer().picture.view().at(20, 15), kStillColour);
+
+  // The work reads the box's own copy of the bytes: the box waits for it
+  // before that copy goes (the address sanitizer fails a read after it).
+  LoadingBox gone;
+  gone.Set(12, Bytes("GIF60"));
+  gone.box.reset();
+  EXPECT_EQ(gone.decoder.opened_ahead, 1);
 }
 
 }  // namespace
