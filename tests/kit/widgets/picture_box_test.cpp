@@ -257,9 +257,9 @@ TEST_F(PictureBoxTest, PicturesOfOneFrameOrWithoutAnimationStayOnFrameOne) {
 
 // A box of its own window, still loading: what the definition's settings meet.
 struct LoadingBox {
-  LoadingBox() { Set(13, test::FakeCardSkin()); }
-  void Set(int number, const runtime::PropertyValue& value) { box->SetProperty(number - 8, value); }
-  int Get(int number) { return runtime::AsInt(box->GetProperty(number - 8)); }
+  LoadingBox() { Set(Property::kSkin, test::FakeCardSkin()); }
+  void Set(int number, const runtime::PropertyValue& value) { box->SetProperty(number, value); }
+  int Get(int number) { return runtime::AsInt(box->GetProperty(number)); }
   int FrameTimerMs() const {
     for (const auto& [id, ms] : harness.host.timers)
       if (id != kRepaintTimer) return ms;
@@ -277,19 +277,19 @@ TEST(PictureBoxLoadingTest, APictureWrittenWhileLoadingOpensAheadAndShowsAsOneWr
   for (const char* bytes : {"PNG1", "GIF5", "no picture"}) {
     SCOPED_TRACE(bytes);
     LoadingBox ahead, after;
-    ahead.Set(11, 1);
-    after.Set(11, 1);
-    ahead.Set(12, Bytes(bytes));
+    ahead.Set(Property::kAnimate, 1);
+    after.Set(Property::kAnimate, 1);
+    ahead.Set(Property::kPicture, Bytes(bytes));
     ahead.box->OnAllCreated();
     after.box->OnAllCreated();
-    after.Set(12, Bytes(bytes));
+    after.Set(Property::kPicture, Bytes(bytes));
 
     EXPECT_EQ(ahead.decoder.opened_ahead, 1);
     EXPECT_EQ(after.decoder.opened_ahead, 0);
     EXPECT_EQ(ahead.decoder.decodes, after.decoder.decodes - 1) << "nothing opened twice";
     for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(ahead.Get(9), after.Get(9));
-      EXPECT_EQ(ahead.Get(10), after.Get(10));
+      EXPECT_EQ(ahead.Get(Property::kFrameCount), after.Get(Property::kFrameCount));
+      EXPECT_EQ(ahead.Get(Property::kCurrentFrame), after.Get(Property::kCurrentFrame));
       EXPECT_EQ(ahead.FrameTimerMs(), after.FrameTimerMs());
       EXPECT_TRUE(test::SamePixels(ahead.box->layer().picture.view(), after.box->layer().picture.view()))
           << "step " << step;
@@ -302,9 +302,9 @@ TEST(PictureBoxLoadingTest, APictureWrittenWhileLoadingOpensAheadAndShowsAsOneWr
 
 TEST(PictureBoxLoadingTest, ALaterPictureOrTheBoxGoingWaitsForThePictureStillOpening) {
   LoadingBox box;
-  box.Set(12, Bytes("GIF5"));
-  box.Set(12, Bytes("PNG1"));
-  EXPECT_EQ(box.Get(9), 0) << "a read takes the picture before the window has loaded";
+  box.Set(Property::kPicture, Bytes("GIF5"));
+  box.Set(Property::kPicture, Bytes("PNG1"));
+  EXPECT_EQ(box.Get(Property::kFrameCount), 0) << "a read takes the picture before the window has loaded";
   box.box->OnAllCreated();
   EXPECT_EQ(box.decoder.opened_ahead, 2);
   EXPECT_EQ(box.box->layer().picture.view().at(20, 15), kStillColour);
@@ -312,7 +312,7 @@ TEST(PictureBoxLoadingTest, ALaterPictureOrTheBoxGoingWaitsForThePictureStillOpe
   // The work reads the box's own copy of the bytes: the box waits for it
   // before that copy goes (the address sanitizer fails a read after it).
   LoadingBox gone;
-  gone.Set(12, Bytes("GIF60"));
+  gone.Set(Property::kPicture, Bytes("GIF60"));
   gone.box.reset();
   EXPECT_EQ(gone.decoder.opened_ahead, 1);
 }
