@@ -6,7 +6,9 @@
 # Where this machine cannot run 32-bit code it measures the 64-bit build under
 # 64-bit Wine, as scripts/env.sh chooses. Export VELMARIN_WINEPREFIX to use a
 # Wine prefix of your own: the cold start-up stops that prefix's wineserver.
-#   bench/startup.sh [runs] [idle seconds]
+#   bench/startup.sh [runs] [idle seconds] [program]
+# A program given last (say, a copy of an earlier build) is measured in place
+# of the one just built, for a before-and-after in one period.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -14,6 +16,7 @@ scripts/setup.sh
 
 runs="${1:-5}"
 idle="${2:-10}"
+program="${3:-}"
 preset="$VELMARIN_WINDOWS_PRESET"
 [ "$preset" = windows ] ||
   echo "startup: this machine cannot run 32-bit code; measuring the $preset build under 64-bit Wine" >&2
@@ -36,5 +39,5 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Only Wine's own processes get the Chinese locale (scripts/env.sh).
 LC_ALL="$VELMARIN_WINE_LOCALE" python3 bench/startup_measure.py --loader "$VELMARIN_WINE_LOADER" \
-  --program "$build/velmarin.exe" --bare "$build/velmarin_bare_window.exe" \
+  --program "${program:-$build/velmarin.exe}" --bare "$build/velmarin_bare_window.exe" \
   --keepalive "$build/velmarin_keepalive.exe" --runs "$runs" --idle-seconds "$idle"
