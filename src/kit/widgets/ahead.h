@@ -1,7 +1,8 @@
-// Work started ahead on a thread of its own and waited for only when its
-// result is needed. The work owns everything it touches until it is taken:
-// its result reaches the taker through the join, and nothing else is shared.
-// Where no thread can be had, the work runs at once on the caller's thread.
+// Work started ahead, on a thread of its own or on a worker's queue
+// (ahead_worker.h), and waited for only when its result is needed. The work
+// owns everything it touches until it is taken: its result reaches the taker
+// through the future, and nothing else is shared. Where no thread can be had,
+// the work runs at once on the caller's thread.
 #pragma once
 
 #include <future>
@@ -35,13 +36,27 @@ class Ahead {
     return ahead;
   }
 
+  // Work that another thread runs and ends by making `future` ready.
+  static Ahead Waiting(std::future<Result> future) {
+    Ahead ahead;
+    ahead.future_ = std::move(future);
+    return ahead;
+  }
+
   Ahead(Ahead&&) noexcept = default;
   // A moved-in Ahead first waits for the work it replaces.
-  Ahead& operator=(Ahead&&) noexcept = default;
+  Ahead& operator=(Ahead&& other) noexcept {
+    if (this != &other) {
+      Wait();
+      future_ = std::move(other.future_);
+      done_ = std::move(other.done_);
+    }
+    return *this;
+  }
   Ahead(const Ahead&) = delete;
   Ahead& operator=(const Ahead&) = delete;
   // Waits for work still running: nothing it uses may go before it ends.
-  ~Ahead() = default;
+  ~Ahead() { Wait(); }
 
   // Work started and not yet taken.
   bool pending() const { return done_.has_value() || future_.valid(); }
@@ -71,7 +86,13 @@ class Ahead {
     VELMARIN_ALIGNED_ENTRY Result operator()() { return work(); }
   };
 
-  std::future<Result> future_;  // a future of std::async joins its thread when it goes
+  // A future of std::async joins its thread when it goes; one of a queue's
+  // promise does not, so the work is waited for here.
+  void Wait() {
+    if (future_.valid()) future_.wait();
+  }
+
+  std::future<Result> future_;
   std::optional<Result> done_;
 };
 
