@@ -1,16 +1,12 @@
-// Work started ahead, on a thread of its own or on a worker's queue
-// (ahead_worker.h), and waited for only when its result is needed. The work
-// owns everything it touches until it is taken: its result reaches the taker
-// through the future, and nothing else is shared. Where no thread can be had,
-// the work runs at once on the caller's thread.
+// Work started ahead on a worker's queue (ahead_worker.h) and waited for
+// only when its result is needed. The work owns everything it touches until
+// it is taken: its result reaches the taker through the future, and nothing
+// else is shared. Where no thread can be had, the work is done at once.
 #pragma once
 
 #include <future>
 #include <optional>
-#include <system_error>
 #include <utility>
-
-#include "kit/pixels/simd.h"
 
 namespace velmarin::kit {
 
@@ -24,18 +20,6 @@ class Ahead {
     ahead.done_.emplace(std::move(result));
     return ahead;
   }
-  // Starts `work` (callable once, giving a Result) on a thread of its own.
-  template <typename Work>
-  static Ahead Start(Work work) {
-    Ahead ahead;
-    try {
-      ahead.future_ = std::async(std::launch::async, Entry<Work>{work});
-    } catch (const std::system_error&) {
-      ahead.done_.emplace(work());
-    }
-    return ahead;
-  }
-
   // Work that another thread runs and ends by making `future` ready.
   static Ahead Waiting(std::future<Result> future) {
     Ahead ahead;
@@ -78,16 +62,7 @@ class Ahead {
   }
 
  private:
-  // The thread's first frame of our code: the 32-bit system starts threads
-  // with only 4-byte stack alignment, and the work may use SSE2.
-  template <typename Work>
-  struct Entry {
-    Work work;
-    VELMARIN_ALIGNED_ENTRY Result operator()() { return work(); }
-  };
-
-  // A future of std::async joins its thread when it goes; one of a queue's
-  // promise does not, so the work is waited for here.
+  // A future of a promise does not wait for the work when it goes: this does.
   void Wait() {
     if (future_.valid()) future_.wait();
   }
