@@ -47,7 +47,7 @@ std::unique_ptr<kit::PictureSource> FakePictureDecoder::Open(const std::uint8_t*
 }
 
 kit::Ahead<kit::OpenedPicture> FakePictureDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
-  return kit::Ahead<kit::OpenedPicture>::Start([this, bytes, size] {
+  return worker_.Start([this, bytes, size] {
     kit::OpenedPicture opened;
     opened.source = Make(bytes, size, nullptr);  // its later frames are not counted
     if (opened.source) opened.first = opened.source->DecodeFrame(0);

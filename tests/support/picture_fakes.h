@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/widgets/ahead_worker.h"
 #include "kit/widgets/services.h"
 #include "runtime/definition.h"
 
@@ -45,7 +46,7 @@ class HeldFrames : public kit::PictureSource {
 //   "GIF5X" the five frames of "GIF5", of which only the first two decode;
 //   "CARD"  one 32 x 33 frame of kCardColour;
 // anything else is no picture.
-// OpenAhead opens on a thread of its own, as the platform's decoder does,
+// OpenAhead opens on a worker thread, as the platform's decoder does,
 // counted apart from Open and from the frames decoded on this thread.
 class FakePictureDecoder : public kit::PictureDecoder {
  public:
@@ -56,6 +57,8 @@ class FakePictureDecoder : public kit::PictureDecoder {
   std::atomic<int> opened_ahead{0};
 
  private:
+  kit::AheadWorker worker_;  // last: its work uses the rest
+
   static std::unique_ptr<kit::PictureSource> Make(const std::uint8_t* bytes, std::size_t size, int* frame_decodes);
 };
 

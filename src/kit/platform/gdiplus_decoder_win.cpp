@@ -156,7 +156,7 @@ std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, s
 }
 
 Ahead<OpenedPicture> GdiplusDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
-  return Ahead<OpenedPicture>::Start([this, bytes, size] {
+  return worker_.Start([this, bytes, size] {
     OpenedPicture opened;
     opened.source = OpenNew(bytes, size);
     if (opened.source) opened.first = opened.source->DecodeFrame(0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/platform/gdiplus_win.h"
+#include "kit/widgets/ahead_worker.h"
 #include "kit/widgets/checked_picture.h"
 #include "kit/widgets/services.h"
 
@@ -11,8 +12,9 @@ class GdiplusDecoder final : public PictureDecoder {
  public:
   // Null when the bytes are empty, are no picture, or GDI+ did not start.
   std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
-  // On a thread of its own; it shares nothing with the decoder but GDI+'s
-  // start-up, which lasts as long as the decoder.
+  // On the decoder's worker, one picture after another in the order asked
+  // for; the work shares nothing with the decoder but GDI+'s start-up, which
+  // lasts as long as the decoder.
   Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) override;
   // Opens and decodes the first frame, and keeps both for the next Open of the same bytes.
   PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) override;
@@ -23,6 +25,8 @@ class GdiplusDecoder final : public PictureDecoder {
 
   gdiplus::Session session_;
   CheckedPicture checked_;
+  // Last: it finishes its queue, which uses the session, before anything goes.
+  AheadWorker worker_;
 };
 
 }  // namespace velmarin::kit

@@ -35,11 +35,6 @@ gdiplus::FontFamily FindFontFamily(const std::wstring& face, std::initializer_li
   return {};
 }
 
-void ListSystemFonts() {
-  // The kit's own face: the list and the face that text asks for first.
-  FindFontFamily(kFallbackFaces[0], {});
-}
-
 gdiplus::Font MakeGdiplusFont(const FontSpec& font_spec) {
   const gdiplus::FontFamily family =
       FindFontFamily(WideFromCp936(font_spec.face), {kFallbackFaces[0], kFallbackFaces[1]});

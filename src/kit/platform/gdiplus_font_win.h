@@ -14,11 +14,6 @@ namespace velmarin::kit {
 // generic sans-serif family; empty only when GDI+ has none at all.
 gdiplus::FontFamily FindFontFamily(const std::wstring& face, std::initializer_list<const wchar_t*> fallbacks);
 
-// Has GDI+ list the system's fonts, which it does once, the first time any
-// family is asked for, and which takes longer than all the rest of the text.
-// Call it while nothing else asks GDI+ for fonts.
-void ListSystemFonts();
-
 // Sized in pixels with the block's style bits (1 bold, 2 italic, 4 underline,
 // 8 strikeout). Empty only when GDI+ has no face at all.
 gdiplus::Font MakeGdiplusFont(const FontSpec& font_spec);

@@ -239,15 +239,7 @@ constexpr wchar_t kReference = L'n';
 
 }  // namespace
 
-GdiplusTextPainter::GdiplusTextPainter() {
-  if (session_.ok()) fonts_listed_ = Ahead<bool>::Start([] {
-    ListSystemFonts();
-    return true;
-  });
-}
-
 Gdiplus::GpFont* GdiplusTextPainter::FontFor(const FontSpec& font_spec) {
-  fonts_listed_.Take();  // GDI+ makes its list once; the thread that lists it does so alone
   if (font_ && font_spec.face == font_face_ && font_spec.size == font_size_ && font_spec.style == font_style_)
     return font_.get();
   font_ = MakeGdiplusFont(font_spec);

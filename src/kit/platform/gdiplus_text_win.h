@@ -13,9 +13,6 @@ namespace velmarin::kit {
 
 class GdiplusTextPainter final : public TextPainter {
  public:
-  // Starts GDI+ and has it list the fonts meanwhile, on a thread of its own.
-  GdiplusTextPainter();
-
   void DrawText(PixmapView target, std::string_view cp936, const FontSpec& font,
                 std::uint32_t colour, const TextLayout& layout) override;
   Rect MeasureText(std::string_view cp936, const FontSpec& font) override;
@@ -27,11 +24,13 @@ class GdiplusTextPainter final : public TextPainter {
  private:
   // A control draws and measures with one font many times in a row, and
   // making a GDI+ font costs far more than measuring with it: the last one is kept.
+  // The first font has GDI+ list the system's fonts. That is left to the
+  // window's thread: under Wine the list costs a dozen megabytes of the C
+  // library's heap on the thread that makes it, which another thread would
+  // keep resident after it ended, and listing ahead saved no time.
   Gdiplus::GpFont* FontFor(const FontSpec& font_spec);
 
   gdiplus::Session session_;  // first in, last out: the font needs GDI+ running
-  // The font list made ahead; taken before the painter's first font.
-  Ahead<bool> fonts_listed_;
   gdiplus::Font font_;
   std::string font_face_;
   int font_size_ = 0, font_style_ = 0;

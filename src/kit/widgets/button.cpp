@@ -36,7 +36,7 @@ void Button::SetOwnProperty(int number, const runtime::PropertyValue& value) {
     case Property::kCaption: caption_ = runtime::Text(runtime::AsText(value)); break;
     case Property::kSkin:
       skin_def_ = SkinOf(value);
-      skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
+      skin_ = DecodeSkin(skin_def_, window_.skin_images());
       rendered_ = {};  // a new image may reuse an old one's address
       break;
     case Property::kFont: {

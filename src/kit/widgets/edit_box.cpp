@@ -102,7 +102,7 @@ void EditBox::SetOwnProperty(int number, const runtime::PropertyValue& value) {
       break;
     case Property::kSkin:
       skin_def_ = SkinOf(value);
-      skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
+      skin_ = DecodeSkin(skin_def_, window_.skin_images());
       break;
     case Property::kMaxLength: model_.max_length = v > 0 ? static_cast<std::size_t>(v) : 0; return;
     case Property::kFont: {

@@ -12,6 +12,7 @@ KitWindow::KitWindow(WindowHost& host, KitServices services, runtime::AssetResol
     : host_(host),
       services_(services),
       assets_(assets),
+      skin_images_(assets, services.decoder),
       compositor_([this](const Rect& area) { host_.Present(area); }) {}
 
 // Controls leave before the window goes: each one's destructor calls Leave.

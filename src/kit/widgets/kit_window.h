@@ -9,6 +9,7 @@
 #include "kit/compose/compositor.h"
 #include "kit/widgets/input.h"
 #include "kit/widgets/services.h"
+#include "kit/widgets/skin_images.h"
 #include "runtime/definition.h"
 
 namespace velmarin::kit {
@@ -29,6 +30,8 @@ class KitWindow {
   const KitServices& services() const { return services_; }
   runtime::AssetResolver assets() const { return assets_; }
   Compositor& compositor() { return compositor_; }
+  // The skins' images, each decoded once and shared by the controls that show it.
+  SkinImages& skin_images() { return skin_images_; }
 
   // While loading, controls collect their settings and render once, when
   // every control exists.
@@ -71,6 +74,7 @@ class KitWindow {
   WindowHost& host_;
   KitServices services_;
   runtime::AssetResolver assets_;
+  SkinImages skin_images_;
   Compositor compositor_;
   std::vector<KitControl*> controls_;  // creation order
   struct TimerOwner {

@@ -164,7 +164,7 @@ ConstPixmapView PictureBox::ShownFrame(int width, int height) {
 void PictureBox::SetSkin(const runtime::SkinDef* skin) {
   skin_def_ = skin;
   skin_ = (skin != nullptr && !skin->pictures.empty())
-              ? DecodeSkinPicture(skin->pictures.front(), window_.assets(), window_.services().decoder)
+              ? DecodeSkinPicture(skin->pictures.front(), window_.skin_images())
               : SkinPicture{};
   card_ = NineSliceCache();
   Repaint();

@@ -3,20 +3,18 @@
 #pragma once
 
 #include "base/rect.h"
-#include "kit/pixels/pixmap.h"
-#include "kit/widgets/services.h"
+#include "kit/widgets/skin_images.h"
 #include "runtime/definition.h"
 
 namespace velmarin::kit {
 
 struct SkinPicture {
-  Pixmap image;  // empty when the asset is missing or does not decode
+  SkinImage image;  // empty when the asset is missing or does not decode
   Edges margins;
   Edges insets;  // kept even without an image: they belong to the layout
 };
 
-// Decodes the first frame of the skin picture's built-in asset.
-SkinPicture DecodeSkinPicture(const runtime::SkinPictureDef& def, runtime::AssetResolver assets,
-                              PictureDecoder* decoder);
+// The skin picture with the first frame of its built-in asset, from the window's images.
+SkinPicture DecodeSkinPicture(const runtime::SkinPictureDef& def, SkinImages& images);
 
 }  // namespace velmarin::kit

@@ -8,13 +8,12 @@ const runtime::SkinDef* SkinOf(const runtime::PropertyValue& value) {
   return skin ? *skin : nullptr;
 }
 
-std::vector<SkinPicture> DecodeSkin(const runtime::SkinDef* skin, runtime::AssetResolver assets,
-                                    PictureDecoder* decoder) {
+std::vector<SkinPicture> DecodeSkin(const runtime::SkinDef* skin, SkinImages& images) {
   std::vector<SkinPicture> pictures;
   if (skin == nullptr) return pictures;
   pictures.reserve(skin->pictures.size());
   for (const runtime::SkinPictureDef& def : skin->pictures)
-    pictures.push_back(DecodeSkinPicture(def, assets, decoder));
+    pictures.push_back(DecodeSkinPicture(def, images));
   return pictures;
 }
 

@@ -1,4 +1,4 @@
-// Every picture of a skin value, decoded once when the skin is set.
+// Every picture of a skin value, decoded when the skin is set (each asset once per window).
 #pragma once
 
 #include <vector>
@@ -15,8 +15,7 @@ const runtime::SkinDef* SkinOf(const runtime::PropertyValue& value);
 
 // The skin's pictures in order; a picture whose asset is missing or does not
 // decode keeps its place with an empty image.
-std::vector<SkinPicture> DecodeSkin(const runtime::SkinDef* skin, runtime::AssetResolver assets,
-                                    PictureDecoder* decoder);
+std::vector<SkinPicture> DecodeSkin(const runtime::SkinDef* skin, SkinImages& images);
 
 // Picture `index` when it has an image, else picture `fallback` when that
 // has one, else null.

@@ -61,7 +61,7 @@ void Slider::SetOwnProperty(int number, const runtime::PropertyValue& value) {
     case Property::kTrackThickness: thickness_ = v; break;
     case Property::kSkin:
       skin_def_ = SkinOf(value);
-      skin_ = DecodeSkin(skin_def_, window_.assets(), window_.services().decoder);
+      skin_ = DecodeSkin(skin_def_, window_.skin_images());
       track_ = {};  // a new image may reuse an old one's address
       break;
     case Property::kDisabled:

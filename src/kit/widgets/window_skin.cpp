@@ -72,10 +72,10 @@ void WindowSkin::SetOwnProperty(int number, const runtime::PropertyValue& value)
   Value(number) = runtime::CopyValue(value);
   switch (number) {
     case Property::kSkin:
-      skin_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
+      skin_ = DecodeSkin(SkinOf(value), window_.skin_images());
       break;
     case Property::kCaptionButtons:
-      buttons_ = DecodeSkin(SkinOf(value), window_.assets(), window_.services().decoder);
+      buttons_ = DecodeSkin(SkinOf(value), window_.skin_images());
       break;
     case Property::kTitleFont: {
       const auto* def = std::get_if<const runtime::FontDef*>(&value);

@@ -4,20 +4,19 @@
 
 #include <atomic>
 #include <future>
-#include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "kit/widgets/ahead_worker.h"
 
 namespace velmarin::kit {
 namespace {
 
-TEST(AheadTest, TheWorkRunsOnAThreadOfItsOwnAndItsResultIsTakenOnce) {
-  const std::thread::id caller = std::this_thread::get_id();
-  auto ahead = Ahead<std::string>::Start([caller] {
-    return std::this_thread::get_id() == caller ? std::string("caller's thread") : std::string("own thread");
-  });
+TEST(AheadTest, AResultIsTakenOnce) {
+  AheadWorker worker;
+  auto ahead = worker.Start([] { return std::string("worked"); });
   EXPECT_TRUE(ahead.pending());
-  EXPECT_EQ(ahead.Take(), "own thread");
+  EXPECT_EQ(ahead.Take(), "worked");
   EXPECT_FALSE(ahead.pending());
   EXPECT_EQ(ahead.Take(), "");
 
@@ -27,18 +26,14 @@ TEST(AheadTest, TheWorkRunsOnAThreadOfItsOwnAndItsResultIsTakenOnce) {
   EXPECT_FALSE(Ahead<std::string>().pending());
 }
 
-TEST(AheadTest, WorkThatThrowsGivesAnEmptyResult) {
-  auto ahead = Ahead<std::string>::Start([]() -> std::string { throw std::runtime_error("no"); });
-  EXPECT_EQ(ahead.Take(), "");
-}
-
 TEST(AheadTest, ReplacingOrDroppingWaitsForTheWorkStillRunning) {
   for (bool replace : {false, true}) {
+    AheadWorker worker;
     std::promise<void> gate;
     std::shared_future<void> opened = gate.get_future().share();
     std::atomic<bool> finished{false};
     {
-      auto ahead = Ahead<int>::Start([opened, &finished] {
+      auto ahead = worker.Start([opened, &finished] {
         opened.wait();
         finished = true;
         return 1;

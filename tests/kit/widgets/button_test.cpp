@@ -154,5 +154,14 @@ TEST_F(ButtonTest, CaptionIsCentredInTheContentInsetsInItsFontAndColour) {
   EXPECT_EQ(decodes, 4);
 }
 
+TEST_F(ButtonTest, ButtonsOfOneSkinShareItsDecodedPictures) {
+  const runtime::ControlDef second_def =
+      test::TestControlDef(0x16013273, {10, 60, 120, 32}, runtime::ControlKind::ButtonEx);
+  Button second(harness.window, harness.Context(second_def));
+  second.SetProperty(Property::kSkin, &kSkin);
+  EXPECT_EQ(decoder.decodes, 4);
+  EXPECT_EQ(second.layer().picture.view().at(60, 2), kNormal);
+}
+
 }  // namespace
 }  // namespace velmarin::kit
