@@ -146,8 +146,12 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
+      quiet_ticks_ = 0;
       FollowPointer();
       return 0;
+    case WM_ENABLE:  // a modal box came or went: the pointer may be over us, or not, without moving
+      quiet_ticks_ = 0;
+      break;
     case WM_KEYDOWN:
     case WM_KEYUP:
       if (const std::optional<KeyInput> key = TranslateKey(message, wparam)) window_.OnKey(*key);
@@ -172,6 +176,7 @@ LRESULT KitWindowHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
           pointer_in_ = true;
           TrackLeave();
         }
+        quiet_ticks_ = 0;
         window_.OnMouse(*mouse);
         return 0;
       }
@@ -208,10 +213,20 @@ void KitWindowHost::TrackLeave() {
 
 // The system's leave notification alone is not enough: Wine polls for it at
 // the hover interval and reports it up to 0.4 s late, and it sends no move
-// when the pointer comes back to the pixel where it left. So each repaint
-// tick also looks where the pointer is, and hover follows within a tick.
+// when the pointer comes back to the pixel where it left. So the repaint tick
+// also looks where the pointer is: every tick while the pointer or the
+// window's state has stirred lately, so that hover follows within a tick, and
+// only now and then once all is still, since each look costs the system a
+// round trip and an idle window would pay it fifty times a second.
 void KitWindowHost::FollowPointer() {
   if (!hwnd_ || window_.mouse_owner()) return;  // a press: the owner gets every move
+  // Still for a second: look every fifth of a second (at the 20 ms tick).
+  constexpr int kStirredTicks = 50;
+  constexpr int kStillEvery = 10;
+  if (++quiet_ticks_ > kStirredTicks) {
+    if (quiet_ticks_ < kStirredTicks + kStillEvery) return;
+    quiet_ticks_ = kStirredTicks;  // and look now
+  }
   POINT at{};
   if (!GetCursorPos(&at)) return;
   // A disabled window (under a modal box) takes no mouse input.

@@ -83,6 +83,7 @@ class KitWindowHost final : public WindowHost {
   std::vector<TimerId> timers_;
   bool tracking_leave_ = false;
   bool pointer_in_ = false;  // the kit has the pointer over the window
+  int quiet_ticks_ = 0;      // repaint ticks since the pointer or the window's state last stirred
   bool shown_ = false;
 };
 
