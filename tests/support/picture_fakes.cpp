@@ -48,9 +48,7 @@ std::unique_ptr<kit::PictureSource> FakePictureDecoder::Open(const std::uint8_t*
 
 kit::Ahead<kit::OpenedPicture> FakePictureDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
   return worker_.Start([this, bytes, size] {
-    kit::OpenedPicture opened;
-    opened.source = Make(bytes, size, nullptr);  // its later frames are not counted
-    if (opened.source) opened.first = opened.source->DecodeFrame(0);
+    kit::OpenedPicture opened = kit::WithFirstFrame(Make(bytes, size, nullptr));  // its later frames are not counted
     ++opened_ahead;
     return opened;
   });

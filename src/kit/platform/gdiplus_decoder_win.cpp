@@ -156,22 +156,16 @@ std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, s
 }
 
 Ahead<OpenedPicture> GdiplusDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
-  return worker_.Start([this, bytes, size] {
-    OpenedPicture opened;
-    opened.source = OpenNew(bytes, size);
-    if (opened.source) opened.first = opened.source->DecodeFrame(0);
-    return opened;
-  });
+  return worker_.Start([this, bytes, size] { return WithFirstFrame(OpenNew(bytes, size)); });
 }
 
 PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {
   if (!bytes || size == 0) return PictureVerdict::kEmpty;
   if (const auto declared = DeclaredPictureSize(bytes, size); declared && !PictureSizeFits(*declared))
     return declared->width > 0 && declared->height > 0 ? PictureVerdict::kTooLarge : PictureVerdict::kNotAPicture;
-  std::unique_ptr<PictureSource> source = OpenNew(bytes, size);
-  Pixmap first = source ? source->DecodeFrame(0) : Pixmap();
-  if (first.empty()) return PictureVerdict::kNotAPicture;
-  checked_.Keep(bytes, size, std::move(source), std::move(first));
+  OpenedPicture opened = WithFirstFrame(OpenNew(bytes, size));
+  if (opened.first.empty()) return PictureVerdict::kNotAPicture;
+  checked_.Keep(bytes, size, std::move(opened.source), std::move(opened.first));
   return PictureVerdict::kShows;
 }
 

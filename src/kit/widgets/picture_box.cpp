@@ -110,10 +110,7 @@ void PictureBox::SetPicture(const runtime::PropertyValue& value) {
     Repaint();
     return;
   }
-  OpenedPicture opened;
-  opened.source = decoder->Open(bytes_.data(), bytes_.size());
-  if (opened.source) opened.first = opened.source->DecodeFrame(0);
-  Adopt(std::move(opened));
+  Adopt(WithFirstFrame(decoder->Open(bytes_.data(), bytes_.size())));
   Repaint();
   if (ShouldAnimate()) ArmFrameTimer();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/rect.h"
@@ -60,6 +61,14 @@ struct OpenedPicture {
   Pixmap first;                           // empty when the first frame does not decode
 };
 
+// `source` with its first frame decoded.
+inline OpenedPicture WithFirstFrame(std::unique_ptr<PictureSource> source) {
+  OpenedPicture opened;
+  opened.source = std::move(source);
+  if (opened.source) opened.first = opened.source->DecodeFrame(0);
+  return opened;
+}
+
 // What a picture box would make of some bytes.
 enum class PictureVerdict {
   kShows,        // a picture
@@ -80,9 +89,7 @@ class PictureDecoder {
   // where the decoder can, so that the caller goes on meanwhile. `bytes`
   // must stay as they are until the result is taken. This one does it at once.
   virtual Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) {
-    std::unique_ptr<PictureSource> source = Open(bytes, size);
-    Pixmap first = source ? source->DecodeFrame(0) : Pixmap();
-    return Ahead<OpenedPicture>::Done({std::move(source), std::move(first)});
+    return Ahead<OpenedPicture>::Done(WithFirstFrame(Open(bytes, size)));
   }
 
   // Every frame of the picture, decoded now; null as for Open, or when not
