@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -148,7 +149,17 @@ class GdiplusSource final : public PictureSource {
   UINT in_time_;
 };
 
+// Threads for the pictures a window loads with. A few decode side by side
+// (the large background beside the rest); more would only queue at the
+// system, which serves each decode's many small requests one at a time.
+int DecodeThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 2u, 4u)) - 1;
+}
+
 }  // namespace
+
+GdiplusDecoder::GdiplusDecoder() : worker_(DecodeThreads()) {}
 
 std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
   if (std::unique_ptr<PictureSource> checked = checked_.Take(bytes, size)) return checked;
