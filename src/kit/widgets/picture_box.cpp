@@ -215,7 +215,6 @@ void PictureBox::StopFrameTimer() {
 
 void PictureBox::Render(PixmapView picture) {
   TakeOpening();
-  picture.fill(0);
   if (picture.empty()) return;
   // A box that animates draws again every frame, from the card and frames
   // it keeps at its size. Any other draws again only when a setting of its
@@ -223,12 +222,14 @@ void PictureBox::Render(PixmapView picture) {
   // it keeps nothing once its layer holds the result.
   const bool again_soon = ShouldAnimate();
   if (!again_soon) card_ = NineSliceCache();
-  if (!skin_.image.empty()) {
-    if (again_soon)
-      CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
-                 picture.bounds());
-    else
-      DrawNineSlice(skin_.image.view(), skin_.margins, picture);
+  const ConstPixmapView card = again_soon && !skin_.image.empty()
+                                   ? card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height)
+                                   : ConstPixmapView{};
+  if (card.width == picture.width && card.height == picture.height && !card.empty()) {
+    CopyPixmap(picture, card, 0, 0, picture.bounds());  // every pixel: nothing to clear first
+  } else {
+    picture.fill(0);
+    if (!skin_.image.empty()) DrawNineSlice(skin_.image.view(), skin_.margins, picture);
   }
   if (!has_picture_) return;
   DrawPicture(picture);
