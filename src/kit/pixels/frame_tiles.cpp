@@ -48,8 +48,8 @@ void ForEachDifferingTile(ConstPixmapView key, ConstPixmapView frame, Visit visi
 std::optional<FrameTiles> FrameTiles::Split(ConstPixmapView key, ConstPixmapView frame) {
   if (key.width != frame.width || key.height != frame.height) return std::nullopt;
   // Tile numbers are 32 bits; no picture this large is ever made.
-  if (!frame.empty() && static_cast<unsigned long long>(frame.width) * static_cast<unsigned long long>(frame.height) >
-                            Pixmap::kMaxPixels)
+  if (!frame.empty() &&
+      static_cast<unsigned long long>(frame.width) * static_cast<unsigned long long>(frame.height) > Pixmap::kMaxPixels)
     return std::nullopt;
   FrameTiles tiles(frame.width, frame.height);
   if (frame.empty()) return tiles;
