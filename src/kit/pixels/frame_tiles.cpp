@@ -91,4 +91,17 @@ bool FrameTiles::WriteOver(PixmapView copy) const {
   return true;
 }
 
+bool FrameTiles::Restore(ConstPixmapView key, PixmapView copy) const {
+  if (!block_) return true;
+  if (key.width != width_ || key.height != height_ || copy.width != width_ || copy.height != height_) return false;
+  const std::uint32_t count = block_[0];
+  const std::uint32_t* numbers = block_.get() + 1;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Rect tile = TileRect(numbers[i], width_, height_);
+    for (int y = tile.y; y < tile.bottom(); ++y)
+      std::memcpy(copy.row(y) + tile.x, key.row(y) + tile.x, sizeof(Pixel) * static_cast<std::size_t>(tile.w));
+  }
+  return true;
+}
+
 }  // namespace velmarin::kit

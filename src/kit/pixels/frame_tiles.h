@@ -30,6 +30,10 @@ class FrameTiles {
   // the key's size.
   bool WriteOver(PixmapView copy) const;
 
+  // Writes the key's own pixels back over this frame's tiles in `copy`, which
+  // then holds the key again. False, with nothing written, as for WriteOver.
+  bool Restore(ConstPixmapView key, PixmapView copy) const;
+
   std::size_t tile_count() const { return block_ ? block_[0] : 0; }
 
  private:

@@ -217,9 +217,10 @@ void KitWindowHost::TrackLeave() {
 // round trip and an idle window would pay it fifty times a second.
 void KitWindowHost::FollowPointer() {
   if (!hwnd_ || window_.mouse_owner()) return;  // a press: the owner gets every move
-  // Still for a second: look every fifth of a second (at the 20 ms tick).
+  // Still for a second: look once a second. The system's own leave, late as
+  // it may be, comes sooner; a look is for a pointer back without a move.
   constexpr int kStirredTicks = 50;
-  constexpr int kStillEvery = 10;
+  constexpr int kStillEvery = 50;
   if (++quiet_ticks_ > kStirredTicks) {
     if (quiet_ticks_ < kStirredTicks + kStillEvery) return;
     quiet_ticks_ = kStirredTicks;  // and look now

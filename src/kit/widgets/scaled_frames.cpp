@@ -14,6 +14,7 @@ void ScaledFrames::DropFrames() {
   held_ = 0;
   key_ = Pixmap();
   shown_ = Pixmap();
+  shown_index_.reset();
 }
 
 void ScaledFrames::Clear() {
@@ -42,7 +43,7 @@ ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, cons
     width_ = width;
     height_ = height;
   }
-  if (frames_[index]) return index == key_index_ ? key_.view() : Rebuilt(*frames_[index]);
+  if (frames_[index]) return index == key_index_ ? key_.view() : Rebuilt(index);
 
   Pixmap frame = index == 0 && !first_.empty() ? std::move(first_) : decode(index);
   if (frame.empty()) return {};
@@ -57,16 +58,28 @@ ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, cons
   }
   // Not kept when memory runs out: it is decoded again next time.
   frames_[index] = FrameTiles::Split(key_.view(), frame.view());
-  if (frames_[index]) ++held_;
+  shown_index_.reset();
+  if (frames_[index]) {
+    ++held_;
+    shown_index_ = index;
+  }
   shown_ = std::move(frame);
   return shown_.view();
 }
 
-ConstPixmapView ScaledFrames::Rebuilt(const FrameTiles& tiles) {
-  if (shown_.empty()) shown_ = Pixmap(width_, height_);
-  if (shown_.empty()) return {};
-  std::memcpy(shown_.data(), key_.data(), sizeof(Pixel) * static_cast<std::size_t>(width_) * height_);
+ConstPixmapView ScaledFrames::Rebuilt(std::size_t index) {
+  if (shown_index_ == index) return shown_.view();
+  const FrameTiles& tiles = *frames_[index];
+  if (shown_index_ && frames_[*shown_index_] && frames_[*shown_index_]->Restore(key_.view(), shown_.view())) {
+    shown_index_.reset();
+  } else {
+    shown_index_.reset();
+    if (shown_.empty()) shown_ = Pixmap(width_, height_);
+    if (shown_.empty()) return {};
+    std::memcpy(shown_.data(), key_.data(), sizeof(Pixel) * static_cast<std::size_t>(width_) * height_);
+  }
   if (!tiles.WriteOver(shown_.view())) return {};
+  shown_index_ = index;
   return shown_.view();
 }
 

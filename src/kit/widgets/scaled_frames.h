@@ -44,7 +44,7 @@ class ScaledFrames {
 
  private:
   void DropFrames();
-  ConstPixmapView Rebuilt(const FrameTiles& tiles);
+  ConstPixmapView Rebuilt(std::size_t index);
 
   // By frame: its tiles once kept at the size drawn; the key's entry has none.
   std::vector<std::optional<FrameTiles>> frames_;
@@ -52,6 +52,10 @@ class ScaledFrames {
   Pixmap key_;            // the first frame kept at the size drawn
   std::size_t key_index_ = 0;
   Pixmap shown_;  // the last frame asked for when it is not the key
+  // The kept frame that shown_ holds, if any: the next one is made from it by
+  // putting back the key's tiles and writing its own, which touches far fewer
+  // pixels than a copy of the key, every frame of an animation.
+  std::optional<std::size_t> shown_index_;
   Pixmap first_;  // frame 0 at its own size, until first drawn
   int width_ = 0, height_ = 0;
 };
