@@ -21,7 +21,10 @@ class PendingImage {
   explicit PendingImage(Ahead<OpenedPicture> opening) : opening_(std::move(opening)) {}
 
   const Pixmap& pixels() {
-    if (opening_.pending()) pixels_ = opening_.Take().first;  // the source goes with the rest
+    if (!opening_.pending()) return pixels_;
+    OpenedPicture opened = opening_.Take();  // the source goes once the frame is read
+    pixels_ = !opened.first.empty() || !opened.first_decodes ? std::move(opened.first)
+                                                              : opened.source->DecodeFrame(0);
     return pixels_;
   }
 
