@@ -174,13 +174,12 @@ class GdiplusSource final : public PictureSource {
   UINT in_time_;
 };
 
-// Threads for the pictures a window loads with. A few decode side by side
-// (the large background beside the rest); more would only queue at the
-// system, which serves each decode's many small requests one at a time.
-int DecodeThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 2u, 4u)) - 1;
-}
+// Threads for the pictures a window loads with: two, the large background
+// decoding beside the rest, where a core is left for the window itself. A
+// third gained nothing measurable under Wine, whose server answers each
+// decode's many small requests one at a time, and kept 3 MB more resident
+// (each thread's own share of the C library's heap).
+int DecodeThreads() { return std::thread::hardware_concurrency() >= 3 ? 2 : 1; }
 
 }  // namespace
 
