@@ -27,6 +27,7 @@ class PictureBox : public KitControl {
   ~PictureBox() override;
 
   void OnTimer(TimerId id) override;
+  bool Waiting() const override { return opening_.running(); }
 
  protected:
   void Render(PixmapView picture) override;
