@@ -6,7 +6,7 @@
 # Where this machine cannot run 32-bit code it measures the 64-bit build under
 # 64-bit Wine, as scripts/env.sh chooses. Export VELMARIN_WINEPREFIX to use a
 # Wine prefix of your own: the cold start-up stops that prefix's wineserver.
-#   bench/startup.sh [runs] [idle seconds] [program]
+#   bench/startup.sh [runs] [idle seconds a round] [program]
 # A program given last (say, a copy of an earlier build) is measured in place
 # of the one just built, for a before-and-after in one period.
 set -euo pipefail

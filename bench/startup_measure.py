@@ -13,6 +13,9 @@ other so that a busy moment of the machine hits both:
   idle CPU     the program's CPU time (and the wineserver's) over the next
                seconds, while it sits idle (the program animates its logo)
 
+Memory and idle CPU are the medians of a few rounds, the two programs taking
+turns.
+
 It prints each figure and the ratio program / bare window.
 """
 import argparse
@@ -166,6 +169,7 @@ def main():
     parser.add_argument("--keepalive", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle-seconds", type=float, default=10.0)
+    parser.add_argument("--idle-rounds", type=int, default=3)
     args = parser.parse_args()
 
     screen = Screen()
@@ -201,21 +205,26 @@ def main():
             stop(process)
     wine.stop_server()
 
-    memory, idle, server_idle = {}, {}, {}
+    # Idle rounds take turns too: a busy spell of the machine in one program's
+    # window would otherwise decide the ratio.
+    memory = {name: [] for name in who}
+    idle = {name: [] for name in who}
+    server_idle = {name: [] for name in who}
     hz = os.sysconf("SC_CLK_TCK")
-    for name, exe in who.items():
-        wine.warm_up(args.keepalive)
-        started = time.monotonic()
-        process = wine.launch(exe)
-        time.sleep(max(0.0, started + 10 - time.monotonic()))
-        memory[name] = resident_kib(process.pid) / 1024
-        server = wine.server_pid()
-        own0, server0, t0 = cpu_ticks(process.pid), cpu_ticks(server), time.monotonic()
-        time.sleep(args.idle_seconds)
-        own1, server1, t1 = cpu_ticks(process.pid), cpu_ticks(server), time.monotonic()
-        idle[name] = 100.0 * (own1 - own0) / hz / (t1 - t0)
-        server_idle[name] = 100.0 * (server1 - server0) / hz / (t1 - t0)
-        stop(process)
+    for _ in range(args.idle_rounds):
+        for name, exe in who.items():
+            wine.warm_up(args.keepalive)
+            started = time.monotonic()
+            process = wine.launch(exe)
+            time.sleep(max(0.0, started + 10 - time.monotonic()))
+            memory[name].append(resident_kib(process.pid) / 1024)
+            server = wine.server_pid()
+            own0, server0, t0 = cpu_ticks(process.pid), cpu_ticks(server), time.monotonic()
+            time.sleep(args.idle_seconds)
+            own1, server1, t1 = cpu_ticks(process.pid), cpu_ticks(server), time.monotonic()
+            idle[name].append(100.0 * (own1 - own0) / hz / (t1 - t0))
+            server_idle[name].append(100.0 * (server1 - server0) / hz / (t1 - t0))
+            stop(process)
     wine.stop_server()
 
     def median(values):
@@ -231,14 +240,16 @@ def main():
 
     row("start to first frame, warm (median)", median(warm["velmarin"]), median(warm["bare window"]), "ms", 1000)
     row("start to first frame, cold (median)", median(cold["velmarin"]), median(cold["bare window"]), "ms", 1000)
-    row("resident memory after 10 s", memory["velmarin"], memory["bare window"], "MB")
-    row("idle CPU, program", idle["velmarin"], idle["bare window"], "%")
-    row("idle CPU, wineserver", server_idle["velmarin"], server_idle["bare window"], "%")
-    print("memory over the bare window: %+.1f MB" % (memory["velmarin"] - memory["bare window"]))
+    row("resident memory after 10 s (median)", median(memory["velmarin"]), median(memory["bare window"]), "MB")
+    row("idle CPU, program (median)", median(idle["velmarin"]), median(idle["bare window"]), "%")
+    row("idle CPU, wineserver (median)", median(server_idle["velmarin"]), median(server_idle["bare window"]), "%")
+    print("memory over the bare window: %+.1f MB" % (median(memory["velmarin"]) - median(memory["bare window"])))
     print("runs: warm velmarin %s" % ", ".join("%.0f" % (t * 1000) for t in warm["velmarin"]))
     print("runs: warm bare     %s" % ", ".join("%.0f" % (t * 1000) for t in warm["bare window"]))
     print("runs: cold velmarin %s" % ", ".join("%.0f" % (t * 1000) for t in cold["velmarin"]))
     print("runs: cold bare     %s" % ", ".join("%.0f" % (t * 1000) for t in cold["bare window"]))
+    print("idle: velmarin      %s" % ", ".join("%.1f %%" % v for v in idle["velmarin"]))
+    print("idle: bare          %s" % ", ".join("%.1f %%" % v for v in idle["bare window"]))
 
 
 if __name__ == "__main__":

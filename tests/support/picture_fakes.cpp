@@ -47,6 +47,7 @@ std::unique_ptr<kit::PictureSource> FakePictureDecoder::Open(const std::uint8_t*
 }
 
 kit::Ahead<kit::OpenedPicture> FakePictureDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
+  ++asked_ahead;
   return worker_.Start([this, bytes, size] {
     kit::OpenedPicture opened = kit::WithFirstFrame(Make(bytes, size, nullptr));  // its later frames are not counted
     ++opened_ahead;

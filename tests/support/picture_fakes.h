@@ -54,7 +54,8 @@ class FakePictureDecoder : public kit::PictureDecoder {
   kit::Ahead<kit::OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) override;
   int decodes = 0;        // pictures opened
   int frame_decodes = 0;  // frames decoded from them
-  std::atomic<int> opened_ahead{0};
+  std::atomic<int> opened_ahead{0};  // counted as the work ends
+  int asked_ahead = 0;               // counted as it is asked for, on the caller's thread
 
  private:
   kit::AheadWorker worker_;  // last: its work uses the rest

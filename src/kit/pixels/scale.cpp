@@ -135,4 +135,38 @@ Pixmap Scaled(ConstPixmapView src, int width, int height) {
   return out;
 }
 
+Pixmap ScaledRows(int src_width, int src_height, const ReadRow& read_row, int width, int height) {
+  if (src_width <= 0 || src_height <= 0 || width <= 0 || height <= 0) return {};
+  Pixmap out(width, height);
+  if (out.empty()) return {};
+  const bool sse2 = UseSse2Kernels();
+  const auto row_pass = sse2 ? RowPassSse2 : RowPassScalar;
+  const AxisTaps across = MakeAxisTaps(src_width, width);
+  const AxisTaps down = MakeAxisTaps(src_height, height);
+  // The rows an output row takes are consecutive, and move only down from
+  // one output row to the next: a ring of one slot per tap holds them all.
+  const auto slots = static_cast<std::size_t>(down.taps);
+  Pixmap ring(src_width, down.taps);
+  if (ring.empty()) return {};
+  int next = 0;  // the next source row to read
+  std::vector<std::int16_t> mid(4 * static_cast<std::size_t>(src_width));
+  std::vector<const Pixel*> rows(slots);
+  for (int y = 0; y < height; ++y) {
+    const int* index = down.index_of(y);
+    for (int t = 0; t < down.taps; ++t) {
+      for (; next <= index[t]; ++next) {
+        const auto slot = static_cast<std::size_t>(next) % slots;
+        read_row(next, ring.view().row(static_cast<int>(slot)));
+      }
+      rows[t] = ring.view().row(static_cast<int>(static_cast<std::size_t>(index[t]) % slots));
+    }
+    if (sse2)
+      ColumnPassSse2(rows.data(), down.weight_of(y), down.taps, src_width, mid.data());
+    else
+      ColumnPassScalar(rows.data(), down.weight_of(y), down.taps, 0, src_width, mid.data());
+    row_pass(mid.data(), across, width, out.view().row(y));
+  }
+  return out;
+}
+
 }  // namespace velmarin::kit

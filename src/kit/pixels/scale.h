@@ -7,6 +7,8 @@
 // and a part scaled with ScaleRect takes nothing from outside its rectangle.
 #pragma once
 
+#include <functional>
+
 #include "kit/pixels/pixmap.h"
 
 namespace velmarin::kit {
@@ -20,5 +22,15 @@ void ScaleRect(ConstPixmapView src, const Rect& src_rect, PixmapView dst, const 
 
 // A new picture of src scaled to width x height.
 Pixmap Scaled(ConstPixmapView src, int width, int height);
+
+// Writes source row y (width src_width, premultiplied) to `row`. Asked for
+// each row at most once, top to bottom.
+using ReadRow = std::function<void(int y, Pixel* row)>;
+
+// A new picture, width x height, of a src_width x src_height source read
+// row by row, exactly as Scaled would make it of the whole source: a picture
+// held in another form is scaled without a full copy of it first. Empty when
+// either size is not positive or memory runs out.
+Pixmap ScaledRows(int src_width, int src_height, const ReadRow& read_row, int width, int height);
 
 }  // namespace velmarin::kit

@@ -7,10 +7,12 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "kit/pixels/picture_header.h"
+#include "kit/pixels/scale.h"
 
 namespace velmarin::kit {
 namespace {
@@ -100,21 +102,35 @@ PixelFormat LockFormat(GpImage* image) {
   }
 }
 
-// The active frame as premultiplied BGRA, or an empty picture when GDI+ refuses.
-Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height) {
+// The active frame as premultiplied BGRA at out_width x out_height (scaled
+// straight from GDI+'s own pixels where that is not the frame's size), or an
+// empty picture when GDI+ refuses or memory runs out.
+Pixmap ReadActiveFrame(GpBitmap* bitmap, UINT width, UINT height, int out_width, int out_height) {
   const GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
   const PixelFormat format = LockFormat(bitmap);
   const gdiplus::LockedBits bits(bitmap, all, ImageLockModeRead, format);
   if (!bits.ok()) return {};
   const BitmapData& data = bits.data();
   if (!data.Scan0 || data.Width < width || data.Height < height) return {};
+  const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
+  // The stride may be negative for a bottom-up bitmap.
+  const auto read_row = [&](int y, Pixel* row) {
+    ConvertRow(scan0 + static_cast<std::ptrdiff_t>(y) * data.Stride, row, width, format);
+  };
+  if (out_width != static_cast<int>(width) || out_height != static_cast<int>(height))
+    return ScaledRows(static_cast<int>(width), static_cast<int>(height), read_row, out_width, out_height);
   Pixmap frame(static_cast<int>(width), static_cast<int>(height));
   if (frame.empty()) return {};  // no memory for it
-  const auto* scan0 = static_cast<const unsigned char*>(data.Scan0);
-  for (UINT y = 0; y < height; ++y)  // the stride may be negative for a bottom-up bitmap
-    ConvertRow(scan0 + static_cast<std::ptrdiff_t>(y) * data.Stride, frame.view().row(static_cast<int>(y)),
-               width, format);
+  for (int y = 0; y < frame.height(); ++y) read_row(y, frame.view().row(y));
   return frame;
+}
+
+// Whether GDI+ gives the active frame's pixels: it decodes them now if it has
+// not yet, and keeps them for the read that follows.
+bool ActiveFrameDecodes(GpBitmap* bitmap, UINT width, UINT height) {
+  const GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+  const gdiplus::LockedBits bits(bitmap, all, ImageLockModeRead, LockFormat(bitmap));
+  return bits.ok() && bits.data().Scan0 && bits.data().Width >= width && bits.data().Height >= height;
 }
 
 // A picture held open by GDI+: the bitmap keeps the stream, and with it a
@@ -129,26 +145,45 @@ class GdiplusSource final : public PictureSource {
     delays_ = in_time ? FrameDelays(bitmap_.get(), in_time) : std::vector<int>(1, 0);
   }
 
-  Pixmap DecodeFrame(std::size_t index) override {
-    if (index >= delays_.size()) return {};
+  Pixmap DecodeFrame(std::size_t index) override { return DecodeFrameAt(index, width_, height_); }
+
+  Pixmap DecodeFrameAt(std::size_t index, int width, int height) override {
+    if (width <= 0 || height <= 0 || !Select(index)) return {};
     try {
-      if (in_time_ && GdipImageSelectActiveFrame(bitmap_.get(), &kFrameDimensionTime,
-                                                 static_cast<UINT>(index)) != Ok)
-        return {};
-      return ReadActiveFrame(bitmap_.get(), static_cast<UINT>(width_), static_cast<UINT>(height_));
+      return ReadActiveFrame(bitmap_.get(), static_cast<UINT>(width_), static_cast<UINT>(height_), width, height);
     } catch (const std::bad_alloc&) {
       return {};  // a frame too large for memory is a frame that does not decode
     }
   }
 
+  bool FirstFrameDecodes() override {
+    return Select(0) && ActiveFrameDecodes(bitmap_.get(), static_cast<UINT>(width_), static_cast<UINT>(height_));
+  }
+
  private:
+  // Makes frame `index` the active one; false when there is none or GDI+ refuses.
+  bool Select(std::size_t index) {
+    if (index >= delays_.size()) return false;
+    return !in_time_ ||
+           GdipImageSelectActiveFrame(bitmap_.get(), &kFrameDimensionTime, static_cast<UINT>(index)) == Ok;
+  }
+
   gdiplus::Session session_;  // GDI+ stays up while the bitmap lives
   gdiplus::Stream stream_;
   gdiplus::Bitmap bitmap_;
   UINT in_time_;
 };
 
+// Threads for the pictures a window loads with: two, the large background
+// decoding beside the rest, where a core is left for the window itself. A
+// third gained nothing measurable under Wine, whose server answers each
+// decode's many small requests one at a time, and kept 3 MB more resident
+// (each thread's own share of the C library's heap).
+int DecodeThreads() { return std::thread::hardware_concurrency() >= 3 ? 2 : 1; }
+
 }  // namespace
+
+GdiplusDecoder::GdiplusDecoder() : worker_(DecodeThreads()) {}
 
 std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, std::size_t size) {
   if (std::unique_ptr<PictureSource> checked = checked_.Take(bytes, size)) return checked;
@@ -156,7 +191,15 @@ std::unique_ptr<PictureSource> GdiplusDecoder::Open(const std::uint8_t* bytes, s
 }
 
 Ahead<OpenedPicture> GdiplusDecoder::OpenAhead(const std::uint8_t* bytes, std::size_t size) {
-  return worker_.Start([this, bytes, size] { return WithFirstFrame(OpenNew(bytes, size)); });
+  // The first frame is only checked here: its pixels are read when it is
+  // drawn, at the size drawn, with no copy at its own size in between (a
+  // large picture shown small costs its full size in memory once, not twice).
+  return worker_.Start([this, bytes, size] {
+    OpenedPicture opened;
+    opened.source = OpenNew(bytes, size);
+    opened.first_decodes = opened.source && opened.source->FirstFrameDecodes();
+    return opened;
+  });
 }
 
 PictureVerdict GdiplusDecoder::Check(const std::uint8_t* bytes, std::size_t size) {

@@ -10,11 +10,13 @@ namespace velmarin::kit {
 
 class GdiplusDecoder final : public PictureDecoder {
  public:
+  GdiplusDecoder();
+
   // Null when the bytes are empty, are no picture, or GDI+ did not start.
   std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) override;
-  // On the decoder's worker, one picture after another in the order asked
-  // for; the work shares nothing with the decoder but GDI+'s start-up, which
-  // lasts as long as the decoder.
+  // On the decoder's worker threads, started in the order asked for; the
+  // work shares nothing with the decoder but GDI+'s start-up, which lasts as
+  // long as the decoder.
   Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) override;
   // Opens and decodes the first frame, and keeps both for the next Open of the same bytes.
   PictureVerdict Check(const std::uint8_t* bytes, std::size_t size) override;

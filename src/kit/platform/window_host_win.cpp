@@ -12,14 +12,6 @@
 #include "runtime/form_runtime.h"
 
 namespace velmarin::kit {
-namespace {
-
-// The window property that holds the host, so the procedure finds it without
-// taking GWLP_USERDATA from the window's creator.
-constexpr const wchar_t* kHostProperty = L"velmarin.kit.host";
-
-}  // namespace
-
 KitWindowHost* KitWindowHost::For(HWND window, runtime::AssetResolver assets) {
   if (!window || !IsWindow(window)) return nullptr;
   if (KitWindowHost* host = Find(window)) return host;
@@ -32,8 +24,11 @@ KitWindowHost* KitWindowHost::For(HWND window, runtime::AssetResolver assets) {
   }
 }
 
+// The host sits in GWLP_USERDATA, which the runtime leaves to the kit. A
+// window property would do as well, but under Wine every read of one is a
+// round trip to the server, and the procedure reads it for every message.
 KitWindowHost* KitWindowHost::Find(HWND window) {
-  return static_cast<KitWindowHost*>(GetPropW(window, kHostProperty));
+  return reinterpret_cast<KitWindowHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 KitWindowHost::KitWindowHost(HWND window, runtime::AssetResolver assets)
@@ -42,12 +37,14 @@ KitWindowHost::KitWindowHost(HWND window, runtime::AssetResolver assets)
 KitWindowHost::~KitWindowHost() = default;
 
 bool KitWindowHost::Attach() {
-  if (!SetPropW(hwnd_, kHostProperty, this)) return false;
+  SetLastError(0);
+  if (!SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this)) && GetLastError() != 0)
+    return false;
   SetLastError(0);
   const LONG_PTR previous =
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KitWindowHost::Procedure));
   if (!previous && GetLastError() != 0) {
-    RemovePropW(hwnd_, kHostProperty);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     return false;
   }
   previous_ = reinterpret_cast<WNDPROC>(previous);
@@ -64,7 +61,7 @@ bool KitWindowHost::Attach() {
 
 void KitWindowHost::Detach() {
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-  RemovePropW(hwnd_, kHostProperty);
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   hwnd_ = nullptr;
 }
 
@@ -220,9 +217,10 @@ void KitWindowHost::TrackLeave() {
 // round trip and an idle window would pay it fifty times a second.
 void KitWindowHost::FollowPointer() {
   if (!hwnd_ || window_.mouse_owner()) return;  // a press: the owner gets every move
-  // Still for a second: look every fifth of a second (at the 20 ms tick).
+  // Still for a second: look once a second. The system's own leave, late as
+  // it may be, comes sooner; a look is for a pointer back without a move.
   constexpr int kStirredTicks = 50;
-  constexpr int kStillEvery = 10;
+  constexpr int kStillEvery = 50;
   if (++quiet_ticks_ > kStirredTicks) {
     if (quiet_ticks_ < kStirredTicks + kStillEvery) return;
     quiet_ticks_ = kStirredTicks;  // and look now
@@ -258,6 +256,12 @@ void KitWindowHost::Present(const Rect& area) {
 
 void KitWindowHost::StartTimer(TimerId id, int milliseconds) {
   if (!hwnd_) return;
+  // A control's timer starts in the same breath as a fresh repaint tick, so
+  // the two fall due together wherever their periods meet (every 60 ms for
+  // the logo's 30 ms frames) and the system wakes the window once for both.
+  // The tick's next round comes less than one period late, once.
+  if (id != kRepaintTimer && OwnsTimer(kRepaintTimer))
+    SetTimer(hwnd_, kRepaintTimer, static_cast<UINT>(kRepaintMilliseconds), nullptr);
   if (!SetTimer(hwnd_, id, static_cast<UINT>(std::max(milliseconds, 0)), nullptr)) return;
   if (!OwnsTimer(id)) timers_.push_back(id);
 }

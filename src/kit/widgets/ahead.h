@@ -4,6 +4,8 @@
 // else is shared. Where no thread can be had, the work is done at once.
 #pragma once
 
+// <future> brings the durations wait_for takes; <chrono> itself holds a
+// literal that the code page 936 builds cannot encode.
 #include <future>
 #include <optional>
 #include <utility>
@@ -44,6 +46,10 @@ class Ahead {
 
   // Work started and not yet taken.
   bool pending() const { return done_.has_value() || future_.valid(); }
+  // Work that Take would still wait for.
+  bool running() const {
+    return future_.valid() && future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
 
   // Waits for the work and gives its result, once; a Result{} when nothing
   // is pending. Work that threw gives a Result{} too.

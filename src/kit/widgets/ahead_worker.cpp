@@ -1,22 +1,23 @@
-// The worker's queue and its thread.
+// The worker's queue and its threads.
 #include "kit/widgets/ahead_worker.h"
 
 #include <new>
 #include <system_error>
+#include <vector>
 
 namespace velmarin::kit {
 
 AheadWorker::~AheadWorker() {
-  std::thread last;
+  std::list<Thread> all;
   {
     const std::lock_guard lock(mutex_);
-    last = std::move(thread_);
+    all = std::move(threads_);
   }
-  if (last.joinable()) last.join();  // it ends only once the queue is empty
+  for (Thread& t : all) t.thread.join();  // each ends only once the queue is empty
 }
 
 bool AheadWorker::Queue(Job job) {
-  std::thread ended;
+  std::vector<std::thread> ended;
   {
     std::unique_lock lock(mutex_);
     try {
@@ -24,30 +25,46 @@ bool AheadWorker::Queue(Job job) {
     } catch (const std::bad_alloc&) {
       return false;
     }
-    if (running_) return true;
-    // The queue was empty: the last thread, if any, has left Run or is leaving it.
-    ended = std::move(thread_);
+    if (running_ >= most_threads_) return true;  // a running thread takes it in turn
     try {
-      thread_ = std::thread(&AheadWorker::Run, this);
-    } catch (const std::system_error&) {
-      queue_.pop_back();
-      lock.unlock();
-      if (ended.joinable()) ended.join();
-      return false;
+      for (auto t = threads_.begin(); t != threads_.end();) {
+        if (!t->ended) {
+          ++t;
+          continue;
+        }
+        ended.push_back(std::move(t->thread));
+        t = threads_.erase(t);
+      }
+      Thread& fresh = threads_.emplace_back();
+      try {
+        // It takes the lock before it looks at its entry, which is complete by then.
+        fresh.thread = std::thread(&AheadWorker::Run, this, &fresh);
+      } catch (const std::system_error&) {
+        threads_.pop_back();
+        throw;
+      }
+      ++running_;
+    } catch (const std::exception&) {  // no thread, or no room to keep one
+      if (running_ == 0) {
+        queue_.pop_back();
+        lock.unlock();
+        for (std::thread& t : ended) t.join();
+        return false;
+      }
     }
-    running_ = true;
   }
-  if (ended.joinable()) ended.join();
+  for (std::thread& t : ended) t.join();
   return true;
 }
 
-void AheadWorker::Run() {
+void AheadWorker::Run(Thread* self) {
   for (;;) {
     Job job;
     {
       const std::lock_guard lock(mutex_);
       if (queue_.empty()) {
-        running_ = false;
+        --running_;
+        self->ended = true;
         return;
       }
       job = std::move(queue_.front());

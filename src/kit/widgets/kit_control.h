@@ -49,6 +49,9 @@ class KitControl : public runtime::Control {
   virtual void OnFocusChanged(bool focused) { (void)focused; }
   // The window now has this size; only the window skin follows it.
   virtual void OnWindowResized(int width, int height) { (void)width, (void)height; }
+  // Whether the control's first render would wait for work still running
+  // (a picture opening ahead): the loading window draws the others first.
+  virtual bool Waiting() const { return false; }
 
   void OnAllCreated() override;
   void OnPlaceChanged(const Rect& place) override;

@@ -20,6 +20,10 @@ KitWindow::~KitWindow() = default;
 
 void KitWindow::FinishLoading() {
   loading_ = false;
+  // Each control draws its own layer, so the order is free: those whose
+  // pictures are still opening go last, and the rest draw meanwhile.
+  for (KitControl* control : controls_)
+    if (!control->Waiting()) control->RenderIfPending();
   for (KitControl* control : controls_) control->RenderIfPending();
 }
 

@@ -116,15 +116,16 @@ void PictureBox::SetPicture(const runtime::PropertyValue& value) {
 }
 
 void PictureBox::Adopt(OpenedPicture opened) {
-  if (!opened.source || opened.first.empty()) return;
+  if (!opened.source || !opened.first_decodes) return;
   source_ = std::move(opened.source);
   has_picture_ = true;
   picture_size_ = {source_->width(), source_->height()};
   frame_count_ = std::clamp(source_->frame_count(), 0, static_cast<int>(source_->frames()));
   for (int delay : source_->delays())
     delays_.push_back(delay <= 0 ? kDefaultDelayCs : std::min(delay, kLongestDelayCs));
+  const bool first_read = !opened.first.empty();
   scaled_.Reset(source_->frames(), std::move(opened.first));
-  if (source_->frames() == 1) source_.reset();  // nothing left to decode
+  if (source_->frames() == 1 && first_read) source_.reset();  // nothing left to decode
 }
 
 void PictureBox::TakeOpening() {
@@ -133,18 +134,18 @@ void PictureBox::TakeOpening() {
   if (ShouldAnimate()) ArmFrameTimer();
 }
 
-Pixmap PictureBox::DecodeFrame(std::size_t index) {
+Pixmap PictureBox::DecodeFrame(std::size_t index, int width, int height) {
   if (!source_) {
     PictureDecoder* decoder = window_.services().decoder;
     if (decoder == nullptr || bytes_.empty()) return {};
     source_ = decoder->Open(bytes_.data(), bytes_.size());
     if (!source_) return {};
   }
-  return source_->DecodeFrame(index);
+  return source_->DecodeFrameAt(index, width, height);
 }
 
 ConstPixmapView PictureBox::ShownFrame(int width, int height) {
-  const auto decode = [this](std::size_t index) { return DecodeFrame(index); };
+  const auto decode = [this, width, height](std::size_t index) { return DecodeFrame(index, width, height); };
   const std::size_t index = static_cast<std::size_t>(std::min(current_frame_, std::max(frame_count_, 1)) - 1);
   ConstPixmapView shown = scaled_.Get(index, width, height, decode);
   if (shown.empty() && index > 0 && width > 0 && height > 0) {
@@ -215,7 +216,6 @@ void PictureBox::StopFrameTimer() {
 
 void PictureBox::Render(PixmapView picture) {
   TakeOpening();
-  picture.fill(0);
   if (picture.empty()) return;
   // A box that animates draws again every frame, from the card and frames
   // it keeps at its size. Any other draws again only when a setting of its
@@ -223,12 +223,14 @@ void PictureBox::Render(PixmapView picture) {
   // it keeps nothing once its layer holds the result.
   const bool again_soon = ShouldAnimate();
   if (!again_soon) card_ = NineSliceCache();
-  if (!skin_.image.empty()) {
-    if (again_soon)
-      CopyPixmap(picture, card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height), 0, 0,
-                 picture.bounds());
-    else
-      DrawNineSlice(skin_.image.view(), skin_.margins, picture);
+  const ConstPixmapView card = again_soon && !skin_.image.empty()
+                                   ? card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height)
+                                   : ConstPixmapView{};
+  if (card.width == picture.width && card.height == picture.height && !card.empty()) {
+    CopyPixmap(picture, card, 0, 0, picture.bounds());  // every pixel: nothing to clear first
+  } else {
+    picture.fill(0);
+    if (!skin_.image.empty()) DrawNineSlice(skin_.image.view(), skin_.margins, picture);
   }
   if (!has_picture_) return;
   DrawPicture(picture);

@@ -27,6 +27,7 @@ class PictureBox : public KitControl {
   ~PictureBox() override;
 
   void OnTimer(TimerId id) override;
+  bool Waiting() const override { return opening_.running(); }
 
  protected:
   void Render(PixmapView picture) override;
@@ -39,9 +40,9 @@ class PictureBox : public KitControl {
   void Adopt(OpenedPicture opened);
   // Waits for the picture opening ahead, if any, and takes it.
   void TakeOpening();
-  // Frame `index` of the picture at its own size, opening the bytes again
+  // Frame `index` of the picture at width x height, opening the bytes again
   // when the source was let go; empty when it does not decode.
-  Pixmap DecodeFrame(std::size_t index);
+  Pixmap DecodeFrame(std::size_t index, int width, int height);
   // The frame to show, at `width` x `height`. A later frame of an animation
   // that does not decode ends the animation before it, and frame 1 shows.
   ConstPixmapView ShownFrame(int width, int height);

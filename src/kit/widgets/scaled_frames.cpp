@@ -1,15 +1,25 @@
-// Per-size cache of a picture's frames, decoded and scaled as they are first drawn.
+// Per-size cache of a picture's frames, decoded and scaled as they are first
+// drawn, each kept as its differences from the first.
 #include "kit/widgets/scaled_frames.h"
 
+#include <cstring>
 #include <utility>
 
 #include "kit/pixels/scale.h"
 
 namespace velmarin::kit {
 
+void ScaledFrames::DropFrames() {
+  for (std::optional<FrameTiles>& frame : frames_) frame.reset();
+  held_ = 0;
+  key_ = Pixmap();
+  shown_ = Pixmap();
+  shown_index_.reset();
+}
+
 void ScaledFrames::Clear() {
   frames_.clear();
-  held_ = 0;
+  DropFrames();
   first_ = Pixmap();
   width_ = height_ = 0;
 }
@@ -29,21 +39,48 @@ void ScaledFrames::Reset(std::size_t frames, Pixmap first) {
 ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, const DecodeFn& decode) {
   if (index >= frames_.size() || width <= 0 || height <= 0) return {};
   if (width != width_ || height != height_) {
-    for (Pixmap& frame : frames_) frame = Pixmap();
-    held_ = 0;
+    DropFrames();
     width_ = width;
     height_ = height;
   }
-  Pixmap& kept = frames_[index];
-  if (!kept.empty()) return kept.view();
+  if (frames_[index]) return index == key_index_ ? key_.view() : Rebuilt(index);
 
   Pixmap frame = index == 0 && !first_.empty() ? std::move(first_) : decode(index);
   if (frame.empty()) return {};
-  kept = frame.width() == width && frame.height() == height ? std::move(frame)
-                                                             : Scaled(frame.view(), width, height);
-  if (kept.empty()) return {};
-  ++held_;
-  return kept.view();
+  if (frame.width() != width || frame.height() != height) frame = Scaled(frame.view(), width, height);
+  if (frame.empty()) return {};
+  if (key_.empty()) {
+    key_ = std::move(frame);
+    key_index_ = index;
+    frames_[index].emplace();
+    ++held_;
+    return key_.view();
+  }
+  // Not kept when memory runs out: it is decoded again next time.
+  frames_[index] = FrameTiles::Split(key_.view(), frame.view());
+  shown_index_.reset();
+  if (frames_[index]) {
+    ++held_;
+    shown_index_ = index;
+  }
+  shown_ = std::move(frame);
+  return shown_.view();
+}
+
+ConstPixmapView ScaledFrames::Rebuilt(std::size_t index) {
+  if (shown_index_ == index) return shown_.view();
+  const FrameTiles& tiles = *frames_[index];
+  if (shown_index_ && frames_[*shown_index_] && frames_[*shown_index_]->Restore(key_.view(), shown_.view())) {
+    shown_index_.reset();
+  } else {
+    shown_index_.reset();
+    if (shown_.empty()) shown_ = Pixmap(width_, height_);
+    if (shown_.empty()) return {};
+    std::memcpy(shown_.data(), key_.data(), sizeof(Pixel) * static_cast<std::size_t>(width_) * height_);
+  }
+  if (!tiles.WriteOver(shown_.view())) return {};
+  shown_index_ = index;
+  return shown_.view();
 }
 
 }  // namespace velmarin::kit

@@ -13,6 +13,7 @@
 
 #include "base/rect.h"
 #include "kit/pixels/pixmap.h"
+#include "kit/pixels/scale.h"
 #include "kit/widgets/ahead.h"
 
 namespace velmarin::kit {
@@ -48,17 +49,32 @@ class PictureSource {
   // it does not decode. Frames asked for in order cost the least.
   virtual Pixmap DecodeFrame(std::size_t index) = 0;
 
+  // Whether frame 0 decodes, found as cheaply as the source can.
+  virtual bool FirstFrameDecodes() { return !DecodeFrame(0).empty(); }
+
+  // Frame `index` at width x height, as Scaled makes it of DecodeFrame's; a
+  // source that can read its frame scaled does so, without the frame at
+  // full size. Empty as for DecodeFrame, or when memory runs out.
+  virtual Pixmap DecodeFrameAt(std::size_t index, int width, int height) {
+    Pixmap frame = DecodeFrame(index);
+    if (frame.empty() || (frame.width() == width && frame.height() == height)) return frame;
+    return Scaled(frame.view(), width, height);
+  }
+
  protected:
   int width_ = 0, height_ = 0;
   int frame_count_ = 0;
   std::vector<int> delays_;  // one per frame
 };
 
-// A picture opened, with its first frame decoded: what a picture box needs of
-// new bytes before it can draw them.
+// A picture opened, its first frame known to decode: what a picture box needs
+// of new bytes before it can draw them.
 struct OpenedPicture {
   std::unique_ptr<PictureSource> source;  // null when the bytes are no picture
-  Pixmap first;                           // empty when the first frame does not decode
+  bool first_decodes = false;
+  // The first frame at the picture's size, where it was read; a decoder may
+  // leave it to be read at the size it is drawn.
+  Pixmap first;
 };
 
 // `source` with its first frame decoded.
@@ -66,6 +82,7 @@ inline OpenedPicture WithFirstFrame(std::unique_ptr<PictureSource> source) {
   OpenedPicture opened;
   opened.source = std::move(source);
   if (opened.source) opened.first = opened.source->DecodeFrame(0);
+  opened.first_decodes = !opened.first.empty();
   return opened;
 }
 
@@ -85,9 +102,10 @@ class PictureDecoder {
   // copy of whatever it still needs of the bytes.
   virtual std::unique_ptr<PictureSource> Open(const std::uint8_t* bytes, std::size_t size) = 0;
 
-  // Opens the picture and decodes its first frame, on a thread of its own
-  // where the decoder can, so that the caller goes on meanwhile. `bytes`
-  // must stay as they are until the result is taken. This one does it at once.
+  // Opens the picture and makes sure its first frame decodes, on a thread of
+  // its own where the decoder can, so that the caller goes on meanwhile.
+  // `bytes` must stay as they are until the result is taken. This one does
+  // it at once, and reads the first frame.
   virtual Ahead<OpenedPicture> OpenAhead(const std::uint8_t* bytes, std::size_t size) {
     return Ahead<OpenedPicture>::Done(WithFirstFrame(Open(bytes, size)));
   }

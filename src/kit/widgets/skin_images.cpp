@@ -10,15 +10,13 @@ SkinImage SkinImages::Get(const char* name) {
   if (assets_ == nullptr || decoder_ == nullptr || name == nullptr) return {};
   const runtime::AssetBytes bytes = assets_(name);
   if (bytes.data == nullptr || bytes.size == 0) return {};
-
   const auto same = [&](const Entry& e) { return e.data == bytes.data && e.size == bytes.size; };
   auto entry = std::find_if(entries_.begin(), entries_.end(), same);
   if (entry != entries_.end())
-    if (std::shared_ptr<const Pixmap> held = entry->image.lock()) return SkinImage(std::move(held));
+    if (std::shared_ptr<PendingImage> held = entry->image.lock()) return SkinImage(std::move(held));
 
-  std::unique_ptr<DecodedPicture> decoded = decoder_->Decode(bytes.data, bytes.size);
-  if (!decoded || decoded->frames.empty()) return {};
-  std::shared_ptr<const Pixmap> image = std::make_shared<const Pixmap>(std::move(decoded->frames.front().pixels));
+  // The resolver's bytes stay for the program's life, as the work ahead needs.
+  auto image = std::make_shared<PendingImage>(decoder_->OpenAhead(bytes.data, bytes.size));
   if (entry != entries_.end())
     entry->image = image;
   else

@@ -7,25 +7,46 @@
 #include <vector>
 
 #include "kit/pixels/pixmap.h"
+#include "kit/widgets/ahead.h"
 #include "kit/widgets/services.h"
 #include "runtime/definition.h"
 
 namespace velmarin::kit {
+
+// A skin image that is decoded ahead and waited for when it is first looked
+// at, so that the controls of a loading window are made while their skins
+// decode. Looked at only on the window's thread.
+class PendingImage {
+ public:
+  explicit PendingImage(Ahead<OpenedPicture> opening) : opening_(std::move(opening)) {}
+
+  const Pixmap& pixels() {
+    if (!opening_.pending()) return pixels_;
+    OpenedPicture opened = opening_.Take();  // the source goes once the frame is read
+    pixels_ = !opened.first.empty() || !opened.first_decodes ? std::move(opened.first)
+                                                              : opened.source->DecodeFrame(0);
+    return pixels_;
+  }
+
+ private:
+  Ahead<OpenedPicture> opening_;
+  Pixmap pixels_;
+};
 
 // A decoded skin image. Controls only read it, so one decode serves them all;
 // it lives as long as the last control that holds it.
 class SkinImage {
  public:
   SkinImage() = default;
-  explicit SkinImage(std::shared_ptr<const Pixmap> pixels) : pixels_(std::move(pixels)) {}
+  explicit SkinImage(std::shared_ptr<PendingImage> image) : image_(std::move(image)) {}
 
-  bool empty() const { return !pixels_ || pixels_->empty(); }
-  int width() const { return pixels_ ? pixels_->width() : 0; }
-  int height() const { return pixels_ ? pixels_->height() : 0; }
-  ConstPixmapView view() const { return pixels_ ? pixels_->view() : ConstPixmapView{}; }
+  bool empty() const { return !image_ || image_->pixels().empty(); }
+  int width() const { return image_ ? image_->pixels().width() : 0; }
+  int height() const { return image_ ? image_->pixels().height() : 0; }
+  ConstPixmapView view() const { return image_ ? image_->pixels().view() : ConstPixmapView{}; }
 
  private:
-  std::shared_ptr<const Pixmap> pixels_;
+  std::shared_ptr<PendingImage> image_;
 };
 
 class SkinImages {
@@ -34,8 +55,8 @@ class SkinImages {
   SkinImages(const SkinImages&) = delete;
   SkinImages& operator=(const SkinImages&) = delete;
 
-  // The first frame of the built-in asset `name`, decoded now unless a
-  // control still holds it; empty when the asset is missing or does not decode.
+  // The first frame of the built-in asset `name`, decoding from now on unless
+  // a control still holds it; empty when the asset is missing or does not decode.
   SkinImage Get(const char* name);
 
  private:
@@ -44,7 +65,7 @@ class SkinImages {
   struct Entry {
     const unsigned char* data;
     std::size_t size;
-    std::weak_ptr<const Pixmap> image;
+    std::weak_ptr<PendingImage> image;
   };
 
   runtime::AssetResolver assets_;

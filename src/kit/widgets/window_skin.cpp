@@ -69,6 +69,7 @@ runtime::PropertyValue WindowSkin::GetOwnProperty(int number) {
 
 void WindowSkin::SetOwnProperty(int number, const runtime::PropertyValue& value) {
   if (!Known(number)) return;
+  if (number == Property::kIcon) icon_opening_.Take();  // it reads the bytes about to go
   Value(number) = runtime::CopyValue(value);
   switch (number) {
     case Property::kSkin:
@@ -97,14 +98,22 @@ void WindowSkin::SetOwnProperty(int number, const runtime::PropertyValue& value)
   Repaint();
 }
 
+// The icon opens ahead, beside the window's other pictures, and is drawn
+// small: it is read at that size.
 void WindowSkin::DecodeIcon() {
   icon_ = Pixmap();
   const auto* bytes = std::get_if<runtime::ByteArray>(&Value(Property::kIcon));
   PictureDecoder* decoder = window_.services().decoder;
   if (bytes == nullptr || bytes->empty() || decoder == nullptr) return;
-  const std::unique_ptr<DecodedPicture> decoded = decoder->Decode(bytes->data(), bytes->size());
-  if (decoded && !decoded->frames.empty() && !decoded->frames.front().pixels.empty())
-    icon_ = Scaled(decoded->frames.front().pixels.view(), kIconSize, kIconSize);
+  icon_opening_ = decoder->OpenAhead(bytes->data(), bytes->size());
+}
+
+const Pixmap& WindowSkin::Icon() {
+  if (icon_opening_.pending()) {
+    OpenedPicture opened = icon_opening_.Take();
+    if (opened.source && opened.first_decodes) icon_ = opened.source->DecodeFrameAt(0, kIconSize, kIconSize);
+  }
+  return icon_;
 }
 
 Rect WindowSkin::ButtonRect(CaptionButton button) const {
@@ -152,7 +161,7 @@ void WindowSkin::Render(PixmapView picture) {
     DrawNineSlice(skin->image.view(), skin->margins, image.view());
     BlendPixmap(picture, image.view(), 0, 0, Int(Property::kSkinAlpha));
   }
-  if (Flag(Property::kIconShown) && !icon_.empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
+  if (Flag(Property::kIconShown) && !Icon().empty()) BlendPixmap(picture, icon_.view(), kIconLeft, kTitleTop);
 
   TextPainter* painter = window_.services().text;
   const std::string_view title = runtime::AsText(Value(Property::kTitle));

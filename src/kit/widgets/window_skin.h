@@ -67,11 +67,15 @@ class WindowSkin : public KitControl {
   // The picture of a caption button for its state: normal, hovered or pressed.
   const SkinPicture* ButtonPicture(CaptionButton button) const;
   void DecodeIcon();
+  // The icon as drawn, taken from its opening on first use.
+  const Pixmap& Icon();
 
   std::array<runtime::PropertyValue, kCount> values_;
   std::vector<SkinPicture> skin_;
   std::vector<SkinPicture> buttons_;
   Pixmap icon_;  // 16 x 16, or empty
+  // The icon's bytes opening ahead; it reads Value(kIcon), so it goes before values_ does.
+  Ahead<OpenedPicture> icon_opening_;
   FontSpec title_font_;
 
   CaptionButton hot_ = CaptionButton::None;   // under the pointer

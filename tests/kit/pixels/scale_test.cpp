@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/pixels/blend.h"
 #include "support/pixels.h"
 
@@ -114,6 +117,27 @@ TEST(Scale, Sse2MatchesReferenceAndKeepsColourWithinAlpha) {
             << std::hex << p << " at " << std::dec << x << "," << y;
       }
   }
+}
+
+// A source read row by row scales exactly as the whole picture does, each
+// row read once, top to bottom.
+TEST(Scale, RowsReadInTurnScaleAsTheWholePicture) {
+  unsigned seed = 200;
+  for (const Sizes& s : kSizes) {
+    SCOPED_TRACE(testing::Message() << s);
+    const Pixmap src = test::RandomPixmap(s.sw, s.sh, ++seed);
+    std::vector<int> read;
+    const Pixmap rows = ScaledRows(
+        s.sw, s.sh,
+        [&](int y, Pixel* row) {
+          read.push_back(y);
+          std::copy(src.view().row(y), src.view().row(y) + s.sw, row);
+        },
+        s.dw, s.dh);
+    EXPECT_TRUE(test::SamePixels(rows.view(), Scaled(src.view(), s.dw, s.dh).view()));
+    for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(read[i], static_cast<int>(i));
+  }
+  EXPECT_TRUE(ScaledRows(0, 5, [](int, Pixel*) {}, 4, 4).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Picture bytes decoded with GDI+: every format, premultiplied pixels, GIF frames and delays.
 #include "kit/platform/gdiplus_decoder_win.h"
+#include "kit/pixels/scale.h"
 
 #include <gtest/gtest.h>
 
@@ -225,10 +226,15 @@ TEST_F(GdiplusDecoderTest, PicturesOpenedAheadTogetherGiveWhatOpenGives) {
     OpenedPicture opened = ahead[i].Take();
     const auto source = decoder_.Open(pictures[i].data(), pictures[i].size());
     ASSERT_EQ(opened.source != nullptr, source != nullptr);
+    EXPECT_EQ(opened.first_decodes, source != nullptr);
     if (!source) continue;
     EXPECT_EQ(opened.source->frame_count(), source->frame_count());
     EXPECT_EQ(opened.source->delays(), source->delays());
-    EXPECT_TRUE(test::SamePixels(opened.first.view(), source->DecodeFrame(0).view()));
+    // Checked there, read here: at its own size, and scaled straight from GDI+.
+    const Pixmap first = source->DecodeFrame(0);
+    EXPECT_TRUE(test::SamePixels(opened.source->DecodeFrame(0).view(), first.view()));
+    EXPECT_TRUE(test::SamePixels(opened.source->DecodeFrameAt(0, 7, 5).view(), Scaled(first.view(), 7, 5).view()));
+    EXPECT_TRUE(test::SamePixels(opened.source->DecodeFrameAt(0, 70, 50).view(), Scaled(first.view(), 70, 50).view()));
     // The rest of an animation decodes here, from the source opened there.
     for (std::size_t frame = 1; frame < source->frames(); ++frame)
       EXPECT_TRUE(test::SamePixels(opened.source->DecodeFrame(frame).view(), source->DecodeFrame(frame).view()));

@@ -26,6 +26,23 @@ TEST(AheadTest, AResultIsTakenOnce) {
   EXPECT_FALSE(Ahead<std::string>().pending());
 }
 
+TEST(AheadTest, RunningUntilTheWorkEnds) {
+  AheadWorker worker;
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  auto ahead = worker.Start([opened] {
+    opened.wait();
+    return 1;
+  });
+  EXPECT_TRUE(ahead.running());
+  gate.set_value();
+  while (ahead.running()) std::this_thread::yield();
+  EXPECT_TRUE(ahead.pending());
+  EXPECT_EQ(ahead.Take(), 1);
+  EXPECT_FALSE(ahead.running());
+  EXPECT_FALSE(Ahead<int>::Done(2).running());
+}
+
 TEST(AheadTest, ReplacingOrDroppingWaitsForTheWorkStillRunning) {
   for (bool replace : {false, true}) {
     AheadWorker worker;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +51,32 @@ TEST(AheadWorkerTest, RunsTheQueueInOrderOnOneThreadAndStartsAgainOnceItRanEmpty
     auto again = worker.Start([i] { return i; });
     EXPECT_EQ(again.Take(), i);
   }
+}
+
+// Three pieces of work that each wait for all three to have started: they
+// finish only if they run side by side. More work never runs on more threads
+// than the worker has.
+TEST(AheadWorkerTest, RunsWorkSideBySideOnNoMoreThreadsThanItHas) {
+  AheadWorker worker(3);
+  std::atomic<int> started{0};
+  std::atomic<int> running{0};
+  std::atomic<int> most_running{0};
+  const auto work = [&](int i) {
+    const int now = ++running;
+    for (int seen = most_running; now > seen && !most_running.compare_exchange_weak(seen, now);) {
+    }
+    ++started;
+    // The first three meet; with fewer threads this would wait forever,
+    // and the test's own time limit ends it.
+    if (i < 3)
+      while (started < 3) std::this_thread::yield();
+    --running;
+    return i;
+  };
+  std::vector<Ahead<int>> pending;
+  for (int i = 0; i < 12; ++i) pending.push_back(worker.Start([&work, i] { return work(i); }));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(pending[static_cast<std::size_t>(i)].Take(), i);
+  EXPECT_EQ(most_running, 3);
 }
 
 TEST(AheadWorkerTest, WorkQueuedWhenTheWorkerGoesStillGivesItsResult) {

@@ -64,7 +64,8 @@ TEST_F(PictureBoxTest, StillPictureFillsTheBoxLessTheSkinInsets) {
   EXPECT_EQ(At(265, 394), kStillColour);
   EXPECT_EQ(At(266, 200), kCardColour);
   EXPECT_EQ(At(100, 395), kCardColour);
-  EXPECT_EQ(decoder_.decodes, 2);  // the skin, then the picture, each once
+  EXPECT_EQ(decoder_.asked_ahead, 1);  // the skin, once
+  EXPECT_EQ(decoder_.decodes, 1);      // the picture, once
 }
 
 TEST_F(PictureBoxTest, BytesThatAreNoPictureLeaveTheCardAloneUntilValidBytesCome) {
@@ -158,7 +159,7 @@ TEST_F(PictureBoxTest, AnimationPlaysEachFrameForItsDelayAndWrapsForever) {
   EXPECT_EQ(Get(Property::kCurrentFrame), 1);
   EXPECT_EQ(At(20, 15), FrameColour(0));
   EXPECT_EQ(FrameTimerMs(), 100);  // frame 1's delay of 0 plays as 10 hundredths
-  EXPECT_EQ(decoder_.frame_decodes, 1 + 1);  // the skin, then frame 1: later frames wait
+  EXPECT_EQ(decoder_.frame_decodes, 1);  // frame 1: later frames wait
 
   Tick();
   EXPECT_EQ(Get(Property::kCurrentFrame), 2);
@@ -174,8 +175,8 @@ TEST_F(PictureBoxTest, AnimationPlaysEachFrameForItsDelayAndWrapsForever) {
   EXPECT_EQ(FrameTimerMs(), 100);
   for (int i = 0; i < 11; ++i) Tick();
   EXPECT_EQ(Get(Property::kCurrentFrame), 2);
-  EXPECT_EQ(decoder_.decodes, 2);  // frames are decoded once, not per tick
-  EXPECT_EQ(decoder_.frame_decodes, 1 + 5);
+  EXPECT_EQ(decoder_.decodes, 1);  // frames are decoded once, not per tick
+  EXPECT_EQ(decoder_.frame_decodes, 5);
 }
 
 TEST_F(PictureBoxTest, NothingIsKeptAtFullSizeSoANewSizeDecodesAgain) {
@@ -284,8 +285,9 @@ TEST(PictureBoxLoadingTest, APictureWrittenWhileLoadingOpensAheadAndShowsAsOneWr
     after.box->OnAllCreated();
     after.Set(Property::kPicture, Bytes(bytes));
 
-    EXPECT_EQ(ahead.decoder.opened_ahead, 1);
-    EXPECT_EQ(after.decoder.opened_ahead, 0);
+    // Both boxes open their skin ahead; only the first its picture.
+    EXPECT_EQ(ahead.decoder.opened_ahead, 2);
+    EXPECT_EQ(after.decoder.opened_ahead, 1);
     EXPECT_EQ(ahead.decoder.decodes, after.decoder.decodes - 1) << "nothing opened twice";
     for (int step = 0; step < 3; ++step) {
       EXPECT_EQ(ahead.Get(Property::kFrameCount), after.Get(Property::kFrameCount));
@@ -306,7 +308,7 @@ TEST(PictureBoxLoadingTest, ALaterPictureOrTheBoxGoingWaitsForThePictureStillOpe
   box.Set(Property::kPicture, Bytes("PNG1"));
   EXPECT_EQ(box.Get(Property::kFrameCount), 0) << "a read takes the picture before the window has loaded";
   box.box->OnAllCreated();
-  EXPECT_EQ(box.decoder.opened_ahead, 2);
+  EXPECT_EQ(box.decoder.opened_ahead, 1 + 2);  // the skin and both pictures
   EXPECT_EQ(box.box->layer().picture.view().at(20, 15), kStillColour);
 
   // The work reads the box's own copy of the bytes: the box waits for it
@@ -314,7 +316,7 @@ TEST(PictureBoxLoadingTest, ALaterPictureOrTheBoxGoingWaitsForThePictureStillOpe
   LoadingBox gone;
   gone.Set(Property::kPicture, Bytes("GIF60"));
   gone.box.reset();
-  EXPECT_EQ(gone.decoder.opened_ahead, 1);
+  EXPECT_EQ(gone.decoder.opened_ahead, 1 + 1);
 }
 
 }  // namespace

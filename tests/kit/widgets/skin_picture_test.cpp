@@ -33,7 +33,7 @@ TEST(SkinImages, AnAssetIsDecodedOnceWhileHeldAndGoesWithItsLastHolder) {
   const runtime::SkinPictureDef& card = test::FakeCardSkin()->pictures.front();
   std::optional<SkinPicture> first = DecodeSkinPicture(card, images);
   std::optional<SkinPicture> second = DecodeSkinPicture({card.asset, {1, 1, 1, 1}, {}}, images);
-  EXPECT_EQ(decoder.decodes, 1);
+  EXPECT_EQ(decoder.asked_ahead, 1);
   EXPECT_EQ(first->image.view().pixels, second->image.view().pixels);
   EXPECT_EQ(second->margins, (Edges{1, 1, 1, 1}));
 
@@ -41,7 +41,7 @@ TEST(SkinImages, AnAssetIsDecodedOnceWhileHeldAndGoesWithItsLastHolder) {
   EXPECT_EQ(second->image.view().at(31, 32), test::kCardColour);  // the other holder keeps it
   second.reset();
   EXPECT_EQ(DecodeSkinPicture(card, images).image.view().at(0, 0), test::kCardColour);
-  EXPECT_EQ(decoder.decodes, 2);
+  EXPECT_EQ(decoder.asked_ahead, 2);
 }
 
 }  // namespace
