@@ -226,25 +226,43 @@ void PictureBox::Render(PixmapView picture) {
   const ConstPixmapView card = again_soon && !skin_.image.empty()
                                    ? card_.Get(skin_.image.view(), skin_.margins, picture.width, picture.height)
                                    : ConstPixmapView{};
-  if (card.width == picture.width && card.height == picture.height && !card.empty()) {
-    CopyPixmap(picture, card, 0, 0, picture.bounds());  // every pixel: nothing to clear first
-  } else {
+  const bool whole_card = card.width == picture.width && card.height == picture.height && !card.empty();
+  if (!whole_card) {
     picture.fill(0);
     if (!skin_.image.empty()) DrawNineSlice(skin_.image.view(), skin_.margins, picture);
   }
-  if (!has_picture_) return;
-  DrawPicture(picture);
+  // The kept card covers every pixel: nothing to clear first.
+  if (!has_picture_) {
+    if (whole_card) CopyPixmap(picture, card, 0, 0, picture.bounds());
+    return;
+  }
+  DrawPicture(picture, whole_card ? card : ConstPixmapView{});
   if (!ShouldAnimate()) {
     scaled_.Release();
     source_.reset();
   }
 }
 
-void PictureBox::DrawPicture(PixmapView picture) {
+void PictureBox::DrawPicture(PixmapView picture, ConstPixmapView card) {
   const Edges& in = skin_.insets;
   const Rect area{in.left, in.top, picture.width - in.left - in.right, picture.height - in.top - in.bottom};
   const Rect place = PlacePicture(display_mode_, picture_size_, area);
   const ConstPixmapView shown = ShownFrame(place.w, place.h);
+  if (!card.empty()) {
+    // An opaque frame hides the card under it: the card goes only around it,
+    // and the frame is copied, not blended (an animation does this every frame).
+    const Rect covered = place.intersect(picture.bounds());
+    if (!shown.empty() && scaled_.opaque() && corner_radius_ <= 0 && covered == place) {
+      const Rect around[] = {{0, 0, picture.width, place.y},
+                             {0, place.bottom(), picture.width, picture.height - place.bottom()},
+                             {0, place.y, place.x, place.h},
+                             {place.right(), place.y, picture.width - place.right(), place.h}};
+      for (const Rect& r : around) CopyPixmap(picture, card, 0, 0, r);
+      CopyPixmap(picture, shown, place.x, place.y, place);
+      return;
+    }
+    CopyPixmap(picture, card, 0, 0, picture.bounds());
+  }
   if (shown.empty()) return;
 
   if (corner_radius_ <= 0) {

@@ -46,7 +46,9 @@ class PictureBox : public KitControl {
   // The frame to show, at `width` x `height`. A later frame of an animation
   // that does not decode ends the animation before it, and frame 1 shows.
   ConstPixmapView ShownFrame(int width, int height);
-  void DrawPicture(PixmapView picture);  // the shown frame over the card
+  // The shown frame over the card: over `card`, the box's card as kept,
+  // when given, else over what the picture already holds.
+  void DrawPicture(PixmapView picture, ConstPixmapView card);
   void SetSkin(const runtime::SkinDef* skin);
   void SetCurrentFrame(int frame);
   void SetAnimate(bool animate);

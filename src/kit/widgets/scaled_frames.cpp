@@ -8,6 +8,16 @@
 #include "kit/pixels/scale.h"
 
 namespace velmarin::kit {
+namespace {
+
+bool AllOpaque(ConstPixmapView p) {
+  for (int y = 0; y < p.height; ++y)
+    for (const Pixel* px = p.row(y); px != p.row(y) + p.width; ++px)
+      if (PixelA(*px) != 0xFF) return false;
+  return true;
+}
+
+}  // namespace
 
 void ScaledFrames::DropFrames() {
   for (std::optional<FrameTiles>& frame : frames_) frame.reset();
@@ -37,18 +47,26 @@ void ScaledFrames::Reset(std::size_t frames, Pixmap first) {
 }
 
 ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, const DecodeFn& decode) {
+  last_opaque_ = false;
   if (index >= frames_.size() || width <= 0 || height <= 0) return {};
+  opaque_.resize(frames_.size());  // read only for frames kept, each set as it is kept
   if (width != width_ || height != height_) {
     DropFrames();
     width_ = width;
     height_ = height;
   }
-  if (frames_[index]) return index == key_index_ ? key_.view() : Rebuilt(index);
+  if (frames_[index]) {
+    const ConstPixmapView kept = index == key_index_ ? key_.view() : Rebuilt(index);
+    last_opaque_ = !kept.empty() && opaque_[index];
+    return kept;
+  }
 
   Pixmap frame = index == 0 && !first_.empty() ? std::move(first_) : decode(index);
   if (frame.empty()) return {};
   if (frame.width() != width || frame.height() != height) frame = Scaled(frame.view(), width, height);
   if (frame.empty()) return {};
+  last_opaque_ = AllOpaque(frame.view());
+  opaque_[index] = last_opaque_;
   if (key_.empty()) {
     key_ = std::move(frame);
     key_index_ = index;

@@ -36,6 +36,9 @@ class ScaledFrames {
   // holds until the next call of any of these.
   ConstPixmapView Get(std::size_t index, int width, int height, const DecodeFn& decode);
 
+  // Whether every pixel of the frame Get gave last is fully opaque.
+  bool opaque() const { return last_opaque_; }
+
   // Lets go of every frame, the picture staying: each is decoded again when next drawn.
   void Release();
 
@@ -49,6 +52,8 @@ class ScaledFrames {
   // By frame: its tiles once kept at the size drawn; the key's entry has none.
   std::vector<std::optional<FrameTiles>> frames_;
   std::size_t held_ = 0;  // frames_ that are set
+  std::vector<char> opaque_;  // by frame, once kept: every pixel fully opaque
+  bool last_opaque_ = false;
   Pixmap key_;            // the first frame kept at the size drawn
   std::size_t key_index_ = 0;
   Pixmap shown_;  // the last frame asked for when it is not the key

@@ -256,6 +256,30 @@ TEST_F(PictureBoxTest, PicturesOfOneFrameOrWithoutAnimationStayOnFrameOne) {
   EXPECT_EQ(At(20, 15), FrameColour(0));
 }
 
+// An animation copies its opaque frames inside the card it keeps; the result
+// is what a box that does not animate draws of the same frame.
+TEST(PictureBoxAnimation, DrawsEachFrameAsAStillBoxDoes) {
+  struct Box {
+    explicit Box(bool animate) {
+      box.SetProperty(Property::kSkin, test::FakeCardSkin());
+      box.SetProperty(Property::kAnimate, animate ? 1 : 0);
+      box.SetProperty(Property::kPicture, Bytes("GIF5"));
+    }
+    test::FakePictureDecoder decoder;
+    test::RecordingTextPainter painter;
+    test::KitHarness harness{300, 420, KitServices{&decoder, &painter}, test::FakeAssets};
+    runtime::ControlDef def = test::TestControlDef(0x16013266, {3, 4, 41, 29});
+    PictureBox box{harness.window, harness.Context(def)};
+  };
+  Box animated(true), still(false);
+  for (int frame = 1; frame <= 5; ++frame) {
+    SCOPED_TRACE(frame);
+    animated.box.SetProperty(Property::kCurrentFrame, frame);
+    still.box.SetProperty(Property::kCurrentFrame, frame);
+    EXPECT_TRUE(test::SamePixels(animated.box.layer().picture.view(), still.box.layer().picture.view()));
+  }
+}
+
 // A box of its own window, still loading: what the definition's settings meet.
 struct LoadingBox {
   LoadingBox() { Set(Property::kSkin, test::FakeCardSkin()); }
