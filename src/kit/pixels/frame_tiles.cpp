@@ -45,6 +45,17 @@ void ForEachDifferingTile(ConstPixmapView key, ConstPixmapView frame, Visit visi
 
 }  // namespace
 
+template <typename Row>
+void FrameTiles::ForEachKeptTile(Row row) const {
+  if (!block_) return;
+  const std::uint32_t count = block_[0];
+  const std::uint32_t* numbers = block_.get() + 1;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Rect tile = TileRect(numbers[i], width_, height_);
+    for (int y = tile.y; y < tile.bottom(); ++y) row(tile, y);
+  }
+}
+
 std::optional<FrameTiles> FrameTiles::Split(ConstPixmapView key, ConstPixmapView frame) {
   if (key.width != frame.width || key.height != frame.height) return std::nullopt;
   // Tile numbers are 32 bits; no picture this large is ever made.
@@ -78,29 +89,20 @@ std::optional<FrameTiles> FrameTiles::Split(ConstPixmapView key, ConstPixmapView
 }
 
 bool FrameTiles::WriteOver(PixmapView copy) const {
-  if (!block_) return true;
-  if (copy.width != width_ || copy.height != height_) return false;
-  const std::uint32_t count = block_[0];
-  const std::uint32_t* numbers = block_.get() + 1;
-  const Pixel* in = numbers + count;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const Rect tile = TileRect(numbers[i], width_, height_);
-    for (int y = tile.y; y < tile.bottom(); ++y, in += tile.w)
-      std::memcpy(copy.row(y) + tile.x, in, sizeof(Pixel) * static_cast<std::size_t>(tile.w));
-  }
+  if (copy.width != width_ || copy.height != height_) return !block_;
+  const Pixel* in = block_ ? block_.get() + 1 + block_[0] : nullptr;  // the pixels follow the numbers
+  ForEachKeptTile([&](const Rect& tile, int y) {
+    std::memcpy(copy.row(y) + tile.x, in, sizeof(Pixel) * static_cast<std::size_t>(tile.w));
+    in += tile.w;
+  });
   return true;
 }
 
 bool FrameTiles::Restore(ConstPixmapView key, PixmapView copy) const {
-  if (!block_) return true;
-  if (key.width != width_ || key.height != height_ || copy.width != width_ || copy.height != height_) return false;
-  const std::uint32_t count = block_[0];
-  const std::uint32_t* numbers = block_.get() + 1;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const Rect tile = TileRect(numbers[i], width_, height_);
-    for (int y = tile.y; y < tile.bottom(); ++y)
-      std::memcpy(copy.row(y) + tile.x, key.row(y) + tile.x, sizeof(Pixel) * static_cast<std::size_t>(tile.w));
-  }
+  if (key.width != width_ || key.height != height_ || copy.width != width_ || copy.height != height_) return !block_;
+  ForEachKeptTile([&](const Rect& tile, int y) {
+    std::memcpy(copy.row(y) + tile.x, key.row(y) + tile.x, sizeof(Pixel) * static_cast<std::size_t>(tile.w));
+  });
   return true;
 }
 

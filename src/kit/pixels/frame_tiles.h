@@ -39,6 +39,11 @@ class FrameTiles {
  private:
   FrameTiles(int width, int height) : width_(width), height_(height) {}
 
+  // Calls row(tile, y) for each row y of each kept tile, in the order the
+  // block holds their pixels.
+  template <typename Row>
+  void ForEachKeptTile(Row row) const;
+
   std::unique_ptr<std::uint32_t[]> block_;
   int width_ = 0, height_ = 0;
 };

@@ -100,6 +100,44 @@ void RowPassScalar(const std::int16_t* mid, const AxisTaps& taps, int count, Pix
   }
 }
 
+namespace {
+
+// Both passes, one output row at a time: the taps, the intermediate row and
+// the kernels, chosen once for a whole picture.
+class Resampler {
+ public:
+  Resampler(int src_width, int src_height, int width, int height)
+      : across_(MakeAxisTaps(src_width, width)),
+        down_(MakeAxisTaps(src_height, height)),
+        src_width_(src_width),
+        width_(width),
+        mid_(4 * static_cast<std::size_t>(src_width)),
+        rows_(static_cast<std::size_t>(down_.taps)) {}
+
+  int taps() const { return down_.taps; }
+
+  // Output row y into `out`, from the source rows that row_of(source y) gives.
+  template <typename RowOf>
+  void Row(int y, RowOf row_of, Pixel* out) {
+    const int* index = down_.index_of(y);
+    for (int t = 0; t < down_.taps; ++t) rows_[static_cast<std::size_t>(t)] = row_of(index[t]);
+    if (sse2_)
+      ColumnPassSse2(rows_.data(), down_.weight_of(y), down_.taps, src_width_, mid_.data());
+    else
+      ColumnPassScalar(rows_.data(), down_.weight_of(y), down_.taps, 0, src_width_, mid_.data());
+    (sse2_ ? RowPassSse2 : RowPassScalar)(mid_.data(), across_, width_, out);
+  }
+
+ private:
+  const AxisTaps across_, down_;
+  const int src_width_, width_;
+  const bool sse2_ = UseSse2Kernels();
+  std::vector<std::int16_t> mid_;
+  std::vector<const Pixel*> rows_;
+};
+
+}  // namespace
+
 void ScaleRect(ConstPixmapView src, const Rect& src_rect, PixmapView dst, const Rect& dst_rect) {
   if (src_rect.empty() || dst_rect.empty()) return;
   if (src_rect.intersect(src.bounds()) != src_rect || dst_rect.intersect(dst.bounds()) != dst_rect) return;
@@ -109,22 +147,9 @@ void ScaleRect(ConstPixmapView src, const Rect& src_rect, PixmapView dst, const 
                   sizeof(Pixel) * src_rect.w);
     return;
   }
-  const bool sse2 = UseSse2Kernels();
-  const auto row_pass = sse2 ? RowPassSse2 : RowPassScalar;
-
-  const AxisTaps across = MakeAxisTaps(src_rect.w, dst_rect.w);
-  const AxisTaps down = MakeAxisTaps(src_rect.h, dst_rect.h);
-  std::vector<std::int16_t> mid(4 * static_cast<std::size_t>(src_rect.w));
-  std::vector<const Pixel*> rows(down.taps);
-  for (int y = 0; y < dst_rect.h; ++y) {
-    const int* index = down.index_of(y);
-    for (int t = 0; t < down.taps; ++t) rows[t] = src.row(src_rect.y + index[t]) + src_rect.x;
-    if (sse2)
-      ColumnPassSse2(rows.data(), down.weight_of(y), down.taps, src_rect.w, mid.data());
-    else
-      ColumnPassScalar(rows.data(), down.weight_of(y), down.taps, 0, src_rect.w, mid.data());
-    row_pass(mid.data(), across, dst_rect.w, dst.row(dst_rect.y + y) + dst_rect.x);
-  }
+  Resampler resampler(src_rect.w, src_rect.h, dst_rect.w, dst_rect.h);
+  const auto row_of = [&](int y) { return src.row(src_rect.y + y) + src_rect.x; };
+  for (int y = 0; y < dst_rect.h; ++y) resampler.Row(y, row_of, dst.row(dst_rect.y + y) + dst_rect.x);
 }
 
 void ScalePixmap(ConstPixmapView src, PixmapView dst) { ScaleRect(src, src.bounds(), dst, dst.bounds()); }
@@ -139,33 +164,18 @@ Pixmap ScaledRows(int src_width, int src_height, const ReadRow& read_row, int wi
   if (src_width <= 0 || src_height <= 0 || width <= 0 || height <= 0) return {};
   Pixmap out(width, height);
   if (out.empty()) return {};
-  const bool sse2 = UseSse2Kernels();
-  const auto row_pass = sse2 ? RowPassSse2 : RowPassScalar;
-  const AxisTaps across = MakeAxisTaps(src_width, width);
-  const AxisTaps down = MakeAxisTaps(src_height, height);
+  Resampler resampler(src_width, src_height, width, height);
   // The rows an output row takes are consecutive, and move only down from
   // one output row to the next: a ring of one slot per tap holds them all.
-  const auto slots = static_cast<std::size_t>(down.taps);
-  Pixmap ring(src_width, down.taps);
+  Pixmap ring(src_width, resampler.taps());
   if (ring.empty()) return {};
+  const int slots = resampler.taps();
   int next = 0;  // the next source row to read
-  std::vector<std::int16_t> mid(4 * static_cast<std::size_t>(src_width));
-  std::vector<const Pixel*> rows(slots);
-  for (int y = 0; y < height; ++y) {
-    const int* index = down.index_of(y);
-    for (int t = 0; t < down.taps; ++t) {
-      for (; next <= index[t]; ++next) {
-        const auto slot = static_cast<std::size_t>(next) % slots;
-        read_row(next, ring.view().row(static_cast<int>(slot)));
-      }
-      rows[t] = ring.view().row(static_cast<int>(static_cast<std::size_t>(index[t]) % slots));
-    }
-    if (sse2)
-      ColumnPassSse2(rows.data(), down.weight_of(y), down.taps, src_width, mid.data());
-    else
-      ColumnPassScalar(rows.data(), down.weight_of(y), down.taps, 0, src_width, mid.data());
-    row_pass(mid.data(), across, width, out.view().row(y));
-  }
+  const auto row_of = [&](int y) {
+    for (; next <= y; ++next) read_row(next, ring.view().row(next % slots));
+    return static_cast<const Pixel*>(ring.view().row(y % slots));
+  };
+  for (int y = 0; y < height; ++y) resampler.Row(y, row_of, out.view().row(y));
   return out;
 }
 

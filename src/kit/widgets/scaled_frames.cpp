@@ -88,10 +88,8 @@ ConstPixmapView ScaledFrames::Get(std::size_t index, int width, int height, cons
 ConstPixmapView ScaledFrames::Rebuilt(std::size_t index) {
   if (shown_index_ == index) return shown_.view();
   const FrameTiles& tiles = *frames_[index];
-  if (shown_index_ && frames_[*shown_index_] && frames_[*shown_index_]->Restore(key_.view(), shown_.view())) {
-    shown_index_.reset();
-  } else {
-    shown_index_.reset();
+  const std::optional<std::size_t> was = std::exchange(shown_index_, std::nullopt);
+  if (!was || !frames_[*was] || !frames_[*was]->Restore(key_.view(), shown_.view())) {
     if (shown_.empty()) shown_ = Pixmap(width_, height_);
     if (shown_.empty()) return {};
     std::memcpy(shown_.data(), key_.data(), sizeof(Pixel) * static_cast<std::size_t>(width_) * height_);
